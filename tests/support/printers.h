@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDebug>
+#include <QPointF>
+#include <QRectF>
+#include <QStringList>
+
+#include <ostream>
+
+// How GoogleTest shows Qt's values in a failure.
+
+inline void PrintTo(const QString& text, std::ostream* stream)
+{
+    *stream << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* stream)
+{
+    *stream << '"' << bytes.toStdString() << '"';
+}
+
+inline void PrintTo(const QPointF& point, std::ostream* stream)
+{
+    *stream << QDebug::toString(point).toStdString();
+}
+
+inline void PrintTo(const QRectF& rect, std::ostream* stream)
+{
+    *stream << QDebug::toString(rect).toStdString();
+}
