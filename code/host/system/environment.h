@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace Quemora {
 
@@ -12,6 +12,12 @@ QString rootFolder();
 void setRootFolder(const QString& folder);
 
 QString userFolder();
+
+/// The user folder, then dc/ and sys/ when there is a root.
+QStringList settingsFolders();
+
+/// Makes the folder of a file that is about to be written, when that lies in the user folder.
+void prepareUserFolderFor(const QString& filePath);
 
 /// True for a host that runs without windows.
 bool windowsOff();

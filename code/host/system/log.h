@@ -10,7 +10,4 @@ int fail(const QString& message);
 /// How many failures have been logged since the process began.
 int loggedFailures();
 
-/// False while a module has switched the progress display off.
-bool progressDisplayEnabled();
-
 } // namespace Quemora

@@ -39,7 +39,7 @@ using CommandOrder = QMap<int, int>;
 using UndoSnapshot = std::shared_ptr<const IBaseEntity>;
 
 /// A pair's value that owns the clone.
-QVariant undoValue(UndoSnapshot clone);
+QVariant undoValue(const UndoSnapshot& clone);
 
 /// The clone that a pair's value holds; null for any other value.
 const IBaseEntity* snapshotOf(const IUndoDataPair& pair);
