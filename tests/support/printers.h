@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDebug>
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
@@ -21,10 +20,10 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* stream)
 
 inline void PrintTo(const QPointF& point, std::ostream* stream)
 {
-    *stream << QDebug::toString(point).toStdString();
+    *stream << '(' << point.x() << ", " << point.y() << ')';
 }
 
 inline void PrintTo(const QRectF& rect, std::ostream* stream)
 {
-    *stream << QDebug::toString(rect).toStdString();
+    *stream << '(' << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height() << ')';
 }
