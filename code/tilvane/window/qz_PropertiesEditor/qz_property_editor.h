@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/qz_gen/qz_host_types.h"
+
+#include <quemora/base_property.h>
+
+#include <QTreeWidget>
+
+class MainGraphicsView;
+
+namespace Tilvane {
+
+/// The tree that shows and edits the properties of the selected entity.
+class PropertyEditor : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PropertyEditor(QWidget* parent = nullptr);
+    ~PropertyEditor() override;
+
+    /// Values are shown in the canvas's units, and edits are recorded on its undo stack.
+    void setView(MainGraphicsView* view);
+
+    /// Takes over the properties and frees the former ones; an open cell editor is closed without a commit.
+    /// Give an empty list before destroying what the properties are bound to.
+    void setProperties(const QList<BaseProperty*>& properties);
+
+    /// Hides exactly the rows whose property is disabled.
+    void updateEnabledRows();
+    /// Shows the values as they are now.
+    void refreshValues();
+
+public slots:
+    void entityInspectorItemChanged_Slot(QTreeWidgetItem* item, int column);
+
+private:
+    MainGraphicsView* mView = nullptr;
+    PropertyList mProperties;
+};
+
+} // namespace Tilvane
