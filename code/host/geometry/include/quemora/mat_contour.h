@@ -45,8 +45,8 @@ int mat__cont_create_fn(int capacity, mat_cont** contour,
                         std::source_location caller = std::source_location::current());
 int mat__cont_dup_fn(const mat_cont* contour, mat_cont** copy);
 
-/// A new contour: the outline of a stroke (see mat_width_word). The first polygon is the outer boundary and
-/// is always there, without area when the width is 0; only a closed arc has a second one.
+/// A new contour of one polygon: the outline of a stroke (see mat_width_word). It has no area when the width
+/// is 0, and overlaps itself where the ends of an arc meet, so it is to be filled by the winding rule.
 int mat__cont_line(mat_point start, mat_point end, int widthWord, mat_cont** contour);
 int mat__cont_arc(const mat_curve& curve, int widthWord, mat_cont** contour);
 

@@ -69,7 +69,7 @@ enum class mat_edge_kind : unsigned { None = 0, Start = 2, Line = 3, Arc = 4 };
 /// One element of a polygon. Only arcs use `centre` and `clockwise`.
 struct mat_edge
 {
-    mat_edge_kind kind : 4 = mat_edge_kind::None;
+    mat_edge_kind kind = mat_edge_kind::None;
     mat_point start = {};
     mat_point end = {};
     mat_point centre = {};
@@ -97,7 +97,7 @@ enum class mat_cont_kind : unsigned { Polygon = 1, Contour = 5 };
 /// a contour of one polygon, which is why one handle type stands for both.
 struct mat_cont
 {
-    mat_cont_kind kind : 4 = mat_cont_kind::Polygon;
+    mat_cont_kind kind = mat_cont_kind::Polygon;
     int reserved1[5] = {};
     unsigned island : 1 = 0; ///< of a closed polygon: counter-clockwise, an outer boundary; else a hole
     unsigned closed : 1 = 0;
