@@ -53,7 +53,7 @@ private:
     void append(std::unique_ptr<Command> command);
 
     CommandList mCommands;
-    QSet<int> mUIDs; ///< that the commands had when they were added
+    QSet<int> mUIDs; ///< of every command added, so that a new one needs no search
     UnitsEnum mUnits = UnitsEnum::Pixel;
     double mVersion = 1.0;
 };
