@@ -60,7 +60,7 @@ struct dml_pad_data
 /// A line, arc, pad or text. All of it starts as zero: `dml_feature text{dml_feature_kind::Text}`.
 struct dml_feature
 {
-    dml_feature() = default;
+    dml_feature() {} // The union cannot default it.
     explicit dml_feature(dml_feature_kind featureKind)
         : kind(featureKind)
     {}
