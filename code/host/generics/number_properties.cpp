@@ -118,6 +118,11 @@ FloatProperty::FloatProperty(QString name, QString displayName, QString descript
     , mMaximum(maximum)
 {}
 
+float FloatProperty::inUnits(float value, UnitsEnum from, UnitsEnum to)
+{
+    return converted(value, from, to);
+}
+
 float FloatProperty::minVal(UnitsEnum wanted) const
 {
     return converted(mMinimum, units(), wanted);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/qz_command/qz_option_set.h"
 #include "model/qz_gen/qz_host_types.h"
 
 #include <QString>
@@ -14,6 +15,8 @@ class Polygon;
 class DmlSymbol : public UnitsSensitiveEntity_Interface
 {
 public:
+    static constexpr OptionSet<2> systems{"symUnits", {{"Imperial"}, {"Metric"}}};
+
     DmlSymbol() = default;
     DmlSymbol(QString name, bool metric)
         : mMetric(metric)

@@ -18,8 +18,6 @@ public:
 
     QStringList getPropertyOptions(const QString& name, bool fullList) const override;
     bool isPropertyEnabled(const QString& name) const override;
-    /// Always true, since the symbol is not used.
-    bool isValidProperyValue(const QString& name, const QVariant& value) const override;
 
 protected:
     /// What the host is asked to lay out. Lengths are host units.

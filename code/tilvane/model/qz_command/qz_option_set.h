@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/qz_gen/qz_text.h"
+
 #include <QStringList>
+
+#include <optional>
 
 namespace Tilvane {
 
@@ -58,5 +62,14 @@ struct OptionSet
         return result;
     }
 };
+
+/// The texts of the set that belongs to the property; nothing when none of them does.
+template <class... Sets>
+std::optional<QStringList> optionTexts(const QString& property, const Sets&... sets)
+{
+    std::optional<QStringList> texts;
+    ((sameName(property, sets.property) ? void(texts = sets.texts()) : void()), ...);
+    return texts;
+}
 
 } // namespace Tilvane

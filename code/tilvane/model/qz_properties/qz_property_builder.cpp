@@ -106,4 +106,10 @@ int intValue(const QVariant& value)
     return value.toInt();
 }
 
+int optionValue(const QVariant& value, const QStringList& texts)
+{
+    const int index = texts.indexOf(value.toString());
+    return index >= 0 ? index : intValue(value);
+}
+
 } // namespace Tilvane

@@ -78,5 +78,7 @@ private:
 /// file. A text that is no number gives 0.
 float floatValue(const QVariant& value);
 int intValue(const QVariant& value);
+/// The same for an option, which comes as its index from the editor and as one of `texts` from a file.
+int optionValue(const QVariant& value, const QStringList& texts);
 
 } // namespace Tilvane

@@ -56,6 +56,9 @@ public:
     FloatProperty(QString name, QString displayName, QString description, bool editable, float& member,
                   Units::UnitsEnum units, PropertyCallbacksData callbacks, float minimum, float maximum);
 
+    /// What a property makes of a length that it shows, writes or reads in other units.
+    static float inUnits(float value, Units::UnitsEnum from, Units::UnitsEnum to);
+
     float minVal(Units::UnitsEnum units) const;
     float maxVal(Units::UnitsEnum units) const;
     void setValue(float value, Units::UnitsEnum units);
