@@ -73,10 +73,28 @@ bool continues(const Chord& run, const Chord& next)
     return dot(first, second) > 0 && std::abs(cross(first, second)) <= roundingError * length(first + second);
 }
 
+/// Without the steps that rounding leaves where two edges should meet or run in line.
+std::vector<mat_point> withoutSteps(const std::vector<mat_point>& ring)
+{
+    const auto isStep = [](mat_point a, mat_point b) {
+        return length(exact(a) - exact(b)) <= 2 * roundingError;
+    };
+
+    std::vector<mat_point> kept;
+    for (const mat_point point : ring) {
+        if (kept.empty() || !isStep(kept.back(), point))
+            kept.push_back(point);
+    }
+    if (kept.size() > 1 && isStep(kept.back(), kept.front()))
+        kept.pop_back();
+    return kept;
+}
+
 } // namespace
 
-Outline recoverArcs(const std::vector<mat_point>& ring, const std::vector<SourceCircle>& circles)
+Outline recoverArcs(const std::vector<mat_point>& points, const std::vector<SourceCircle>& circles)
 {
+    const std::vector<mat_point> ring = withoutSteps(points);
     std::vector<Chord> runs;
     for (std::size_t i = 0; i < ring.size(); ++i) {
         Chord chord = {ring[i], ring[(i + 1) % ring.size()]};

@@ -19,6 +19,6 @@ struct SourceCircle
 
 /// The outline through a ring of points, in which a run of chords of one of the circles is one arc again, and
 /// a run of points in line is one line.
-Outline recoverArcs(const std::vector<mat_point>& ring, const std::vector<SourceCircle>& circles);
+Outline recoverArcs(const std::vector<mat_point>& points, const std::vector<SourceCircle>& circles);
 
 } // namespace Quemora
