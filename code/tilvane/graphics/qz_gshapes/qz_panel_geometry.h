@@ -19,6 +19,8 @@ constexpr bool hasTooManyBoards(int numX, int numY)
     return numX > 0 && numY > 0 && qint64(numX) * numY > maxBoards;
 }
 
+inline constexpr int anchorPointCount = 9;
+
 /// One of the box's nine points, in single precision; (0, 0) for a value that is none of them.
 Point anchorPoint(const ShapeRect& box, RefPoint point);
 

@@ -4,6 +4,7 @@
 
 #include <QSet>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -13,7 +14,6 @@ class AddFeatureCommand;
 class CreateMoatCommand;
 class FeatureGShape;
 class Hotspot;
-class PanelLayout;
 class PanelPainter;
 class Polygon;
 class SetProfileCommand;
@@ -104,7 +104,6 @@ public:
     ClassType classType() const override { return ClassType::Panel; }
     Shape* getShape() override;
     void setShape(const Shape* shape) override;
-    ShapeRect shapeBoundingRect() const override;
     void runPostCallback(const QString& name, PropertiesProvider_Interface* provider) override;
     int readXml(XmlHelper& xml) override;
     void showContextMenu(const QPoint& screenPos) override;
@@ -119,27 +118,23 @@ protected:
     void dropEvent(QGraphicsSceneDragDropEvent* event) override;
 
 private:
-    /// A command of a loaded model that the editor does not show.
-    struct KeptCommand
-    {
-        int modelIndex;
-        std::unique_ptr<Command> command;
-    };
-
+    void renewCommand(Command& command);
     void updateSceneRect();
     void updateHotspots();
     void updateFeaturePositions();
+    /// The anchor point moved by an offset and, for the boards' boxes, to the step-and-repeat's origin.
+    QPointF offsetAnchor(RefElement element, RefPoint point, int dx, int dy) const;
     const Hotspot* findHotspot(RefElement element, RefPoint point) const;
     void referToNearestHotspot(AddFeatureCommand& feature, const QPointF& position);
 
     std::unique_ptr<SetProfileCommand> mProfile;
     std::unique_ptr<SimpleSnRCommand> mStepAndRepeat;
-    std::unique_ptr<PanelLayout> mLayout; ///< of the two above, as of the last updateGeometry
     std::unique_ptr<PanelPainter> mPainter;
 
     std::vector<std::unique_ptr<Command>> mPlacedCommands;
     QSet<const Command*> mPlacedSet;
-    std::vector<KeptCommand> mKeptCommands;
+    /// The commands of a loaded model that the editor does not show, by their index in it.
+    std::multimap<int, std::unique_ptr<Command>> mKeptCommands;
 
     MouseMode mMouseMode;
     QList<Hotspot*> mHotspots;

@@ -16,6 +16,9 @@ struct PostCallback
 /// Nothing, after a debug line, for a name of any other form.
 std::optional<PostCallback> parsePostCallback(const QString& name);
 
+/// The debug line for a callback whose prefix the receiver does not know.
+void noteUnknownCallback(const QString& name);
+
 /// The debug lines of a provider that checks no value and has nothing to do after a change.
 void noteUncheckedProperty(const QString& name);
 void noteChangedProperty(const QString& name);

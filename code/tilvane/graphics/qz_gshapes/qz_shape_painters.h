@@ -44,6 +44,9 @@ QPen cosmeticPen(const QColor& colour, Qt::PenStyle style = Qt::SolidLine);
 /// What the painter can reach of its device, in its logical coordinates. Nothing outside need be drawn.
 QRectF paintableArea(const QPainter& painter);
 
+/// The polygon as an island, grown or shrunk by that amount. Empty when shrinking leaves nothing.
+Polygon grownPolygon(const Polygon& polygon, int amount);
+
 /// The outline of the segment at its line width. The path is of no use after a failure.
 int segmentOutlinePath(const Segment& segment, QPainterPath& out);
 /// The polygon's own segments as one closed path, without its sub-polygons.

@@ -25,6 +25,8 @@ public:
 
     const Values& values() const { return mValues; }
     const Polygon& outline() const { return mValues.outline; }
+    /// The numbers follow a change made through this at the next update.
+    Polygon& outline() { return mValues.outline; }
     bool isOutlineEmpty() const { return outline().isEmpty(); }
     void setOutline(const Polygon& outline);
     void setOutlineToBoundingRect(const Shape& shape);
