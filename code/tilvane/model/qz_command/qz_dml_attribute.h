@@ -4,6 +4,9 @@
 
 #include <QVariant>
 
+#include <optional>
+
+enum class dml_attr_type : int;
 struct dml_attribute;
 
 namespace Tilvane {
@@ -22,6 +25,8 @@ public:
     QString name() const;
     QString prompt() const;
     const QVariant& value() const { return mValue; }
+    /// Asks the library by name; nothing for an attribute that it does not know.
+    int queryType(std::optional<dml_attr_type>& type) const;
 
     /// A length is given in the system that the units belong to.
     QString valueToString(UnitsEnum units, bool withUnit) const;
@@ -33,6 +38,8 @@ public:
     bool operator==(const DmlAttribute&) const = default;
 
 private:
+    QString floatToString(UnitsEnum units, bool withUnit) const;
+
     const dml_attribute* mDefinition = nullptr;
     QVariant mValue;
 };

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+struct dml_sr_entry;
+
 namespace Tilvane {
 
 /// Reads a step of a job to start a panel from: a panel step that repeats one board step, or a board step.
@@ -37,6 +39,7 @@ public:
 
 private:
     int readStep(int stepId);
+    int readPanel(int stepId, const dml_sr_entry& line);
     int refuse(const QString& title, const QString& text);
 
     int mPanelStepId = -1;
