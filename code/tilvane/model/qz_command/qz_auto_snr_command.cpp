@@ -35,7 +35,8 @@ int checkSize(const char* key, float size)
 {
     if (std::abs(double(size)) <= std::numeric_limits<int>::max())
         return 0;
-    return logError(QStringLiteral("AutoSNR: %1 of %2 host units is too large").arg(key, QString::number(size)));
+    return logError(
+        QStringLiteral("AutoSNR: %1 of %2 host units is too large").arg(key, QString::number(size)));
 }
 
 } // namespace
@@ -94,8 +95,10 @@ int AutomaticSnR::takeSizeFromCounts(int boardStepId)
 
     const auto row = [](double count, double board, int gap) { return (count - 1) * gap + count * board; };
     const LayoutMargins& margins = mValues.margins;
-    mValues.sizeX = narrowed(row(mValues.numX, width, margins.horizontalItemSpacing) + margins.left + margins.right);
-    mValues.sizeY = narrowed(row(mValues.numY, height, margins.verticalItemSpacing) + margins.top + margins.bottom);
+    mValues.sizeX =
+        narrowed(row(mValues.numX, width, margins.horizontalItemSpacing) + margins.left + margins.right);
+    mValues.sizeY =
+        narrowed(row(mValues.numY, height, margins.verticalItemSpacing) + margins.top + margins.bottom);
     return 0;
 }
 
@@ -148,7 +151,8 @@ int AutomaticSnR::writeParameters(XmlHelper& xml) const
         QZ_TRY(writeParam(xml, numXKey, mValues.numX));
         QZ_TRY(writeParam(xml, numYKey, mValues.numY));
     }
-    for (const OptionWord& option : {orientations.word(mValues.orientation), goldSides.word(mValues.goldPlating)}) {
+    for (const OptionWord& option :
+         {orientations.word(mValues.orientation), goldSides.word(mValues.goldPlating)}) {
         if (option.word)
             QZ_TRY(writeParam(xml, option.property, option.word));
     }

@@ -51,13 +51,15 @@ int setCurrentAttribute(LineModeCommandRunner& runner, const DmlAttribute& attri
     case dml_attr_type::Flag:
         return send(runner, "cur_atr_set", {{"attribute", name}});
     case dml_attr_type::Text:
-        return sendOrLog(!text.isEmpty(), {"text", text}, QZ_TEXT_8BIT(2656, "text attribute with no value: %s"));
+        return sendOrLog(!text.isEmpty(), {"text", text},
+                         QZ_TEXT_8BIT(2656, "text attribute with no value: %s"));
     case dml_attr_type::Option:
         return sendOrLog(!text.isEmpty(), {"option", text},
                          QZ_TEXT_8BIT(2666, "text with options attribute with no value: %s"));
     case dml_attr_type::Integer: {
         const int number = text.toInt(&isNumber);
-        return sendOrLog(isNumber, {"int", number}, QZ_TEXT_8BIT(2680, "integer attribute with non numerical value: %s"));
+        return sendOrLog(isNumber, {"int", number},
+                         QZ_TEXT_8BIT(2680, "integer attribute with non numerical value: %s"));
     }
     case dml_attr_type::Float: {
         const double number = text.toDouble(&isNumber);
@@ -96,7 +98,8 @@ CommandExt& CommandExt::operator=(const CommandExt& other)
 
 bool CommandExt::operator==(const CommandExt& other) const
 {
-    return Command::operator==(other) && mAttributes == other.mAttributes && mLayerFilter == other.mLayerFilter;
+    return Command::operator==(other) && mAttributes == other.mAttributes
+           && mLayerFilter == other.mLayerFilter;
 }
 
 int CommandExt::run(const TemplateRunParams& /*params*/, LineModeCommandRunner& runner)
@@ -130,13 +133,15 @@ void CommandExt::getProperties(QList<BaseProperty*>& list)
     PropertyListBuilder add(list, *this);
     add.text("title", QZ_TEXT(2770, "Title"), *namePtr())
         .description(QZ_TEXT(2771, "Enter a description to identify the Action"));
-    add.property<Properties::LayerProperty>("Layer filter", QZ_TEXT(1923, "Layer Filter"), mLayerFilter.mText);
+    add.property<Properties::LayerProperty>("Layer filter", QZ_TEXT(1923, "Layer Filter"),
+                                            mLayerFilter.mText);
     add.property<Properties::DmlAttrsProperty>("Attributes", QZ_TEXT(2781, "ODB++ Attributes"), &mAttributes);
 }
 
 QStringList CommandExt::getPropertyOptions(const QString& name, bool fullList) const
 {
-    return sameName(name, "symUnits") ? QStringList{"Imperial", "Metric"} : Command::getPropertyOptions(name, fullList);
+    return sameName(name, "symUnits") ? QStringList{"Imperial", "Metric"}
+                                      : Command::getPropertyOptions(name, fullList);
 }
 
 } // namespace Tilvane

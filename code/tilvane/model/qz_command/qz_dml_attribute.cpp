@@ -25,7 +25,8 @@ const dml_attribute* findDefinition(const QString& name)
 
 bool isLength(const dml_attribute* definition)
 {
-    return definition && definition->type == dml_attr_type::Float && definition->unitsKind != gen_units_kind::None;
+    return definition && definition->type == dml_attr_type::Float
+           && definition->unitsKind != gen_units_kind::None;
 }
 
 std::optional<int> asInteger(const QVariant& value)
@@ -121,7 +122,8 @@ QString DmlAttribute::floatToString(UnitsEnum units, bool withUnit) const
     if (!isLength(mDefinition))
         return QString::number(narrowed(*number), 'f', 6);
 
-    const double length = gen__quemora_units_convert_2(narrowed(*number), mDefinition->unitsKind, Units::systemOf(units));
+    const double length =
+        gen__quemora_units_convert_2(narrowed(*number), mDefinition->unitsKind, Units::systemOf(units));
     const int decimals = units == UnitsEnum::Inch || units == UnitsEnum::Mm ? 6 : 3;
     const QString text = QString::number(length, 'f', decimals);
     return withUnit ? text + ' ' + unitsText(units) : text;
@@ -142,7 +144,8 @@ void DmlAttribute::valueFromString(const QString& text)
         mValue = numberOrText(asInteger(text), text);
         break;
     case dml_attr_type::Float:
-        mValue = isLength(mDefinition) ? readLength(text, mDefinition->unitsKind) : numberOrText(asReal(text), text);
+        mValue = isLength(mDefinition) ? readLength(text, mDefinition->unitsKind)
+                                       : numberOrText(asReal(text), text);
         break;
     }
 }

@@ -73,7 +73,8 @@ QString DmlAttributes::valueToString(TextMode mode, UnitsEnum units) const
         if (!QZ_CHECK_AS(attribute.queryType(type) == 0 && type, "status == 0 && atr_exist"))
             continue;
         const QString label = byPrompt ? attribute.prompt() : attribute.name();
-        entries.append(type == dml_attr_type::Flag ? label : label + '=' + attribute.valueToString(units, true));
+        entries.append(type == dml_attr_type::Flag ? label
+                                                   : label + '=' + attribute.valueToString(units, true));
     }
     return entries.join(QLatin1String(separator));
 }
@@ -87,7 +88,8 @@ bool DmlAttributes::valueFromString(const QString& text, UnitsEnum /*units*/)
     if (!QZ_CHECK_AS(dml__data_lib_get_id(&libraryId) == 0, "status == 0"))
         return false;
     for (const QString& entry : text.split(QLatin1String(separator), Qt::SkipEmptyParts))
-        mList.emplace_back(entry.section('=', 0, 0).trimmed()).valueFromString(entry.section('=', 1).trimmed());
+        mList.emplace_back(entry.section('=', 0, 0).trimmed())
+            .valueFromString(entry.section('=', 1).trimmed());
     return true;
 }
 

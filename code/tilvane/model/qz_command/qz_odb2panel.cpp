@@ -30,7 +30,8 @@ Polygon profileOf(int stepId, const mat_transform* transform)
         return {};
     mat_cont_ptr contour;
     bool found = false;
-    const int status = QZ_LOG_FAILURE(dml__stp_prf_get_poly_no_simplify(stepId, transform, inOut(contour), &found));
+    const int status =
+        QZ_LOG_FAILURE(dml__stp_prf_get_poly_no_simplify(stepId, transform, inOut(contour), &found));
     return status == 0 && found ? Polygon::fromContour(contour.get()) : Polygon();
 }
 
@@ -68,7 +69,8 @@ int ODB2Panel::readStep(int stepId)
     mat_limits limits;
     QZ_TRY(dml__stp_prf_limits(stepId, &limits));
     if (!hasArea(limits))
-        return refuse(QZ_TEXT(6708, "Step without profile"), QZ_TEXT(6709, "Please selected a different step."));
+        return refuse(QZ_TEXT(6708, "Step without profile"),
+                      QZ_TEXT(6709, "Please selected a different step."));
     mBoardStepId = stepId;
     return 0;
 }
@@ -76,17 +78,20 @@ int ODB2Panel::readStep(int stepId)
 int ODB2Panel::readPanel(int stepId, const dml_sr_entry& line)
 {
     if (line.nx < 1 || line.ny < 1 || line.stepId == -1)
-        return refuse(QZ_TEXT(6732, "Panel with no steps"), QZ_TEXT(6733, "Please selected a different step."));
+        return refuse(QZ_TEXT(6732, "Panel with no steps"),
+                      QZ_TEXT(6733, "Please selected a different step."));
 
     mat_limits panel;
     QZ_TRY(dml__stp_prf_limits(stepId, &panel));
     if (!hasArea(panel))
-        return refuse(QZ_TEXT(6740, "Step without profile"), QZ_TEXT(6741, "Please selected a different step."));
+        return refuse(QZ_TEXT(6740, "Step without profile"),
+                      QZ_TEXT(6741, "Please selected a different step."));
 
     mat_limits board;
     QZ_TRY(dml__stp_prf_limits(line.stepId, &board));
     if (!hasArea(board))
-        return refuse(QZ_TEXT(6755, "Step without profile in the Panel"), QZ_TEXT(6756, "Please selected a different step."));
+        return refuse(QZ_TEXT(6755, "Step without profile in the Panel"),
+                      QZ_TEXT(6756, "Please selected a different step."));
 
     mPanelStepId = stepId;
     mBoardStepId = line.stepId;

@@ -24,7 +24,8 @@ int findPanelStep(TemplateRunParams& params)
         logError(QStringLiteral("there is no job \"%1\"").arg(params.mJobName));
         return QZ_INTERNAL_ERROR("i_exists == (int)1 && params.mJobDID != -1");
     }
-    QZ_TRY(dml__data_exists(dml_kind::Step, qPrintable(params.mPanelName), params.mJobDID, &exists, &params.mPanelDID));
+    QZ_TRY(dml__data_exists(dml_kind::Step, qPrintable(params.mPanelName), params.mJobDID, &exists,
+                            &params.mPanelDID));
     if (!exists || params.mPanelDID == -1) {
         logError(QStringLiteral("job \"%1\" has no step \"%2\"").arg(params.mJobName, params.mPanelName));
         return QZ_INTERNAL_ERROR("i_exists == (int)1 && params.mPanelDID != -1");
@@ -38,11 +39,15 @@ int findModel(QString& path)
     if (!file.isRelative())
         return 0;
 
-    const QString name = QStringLiteral("/%1/%2%3").arg(modelsFolderName, path, file.suffix() == "xml" ? "" : ".xml");
+    const QString name =
+        QStringLiteral("/%1/%2%3").arg(modelsFolderName, path, file.suffix() == "xml" ? "" : ".xml");
     char foundPath[gen_max_path + 1] = {};
     bool found = false;
     if (gen__quemora_get_dir(gen_dir_kind::Models, qPrintable(name), foundPath, &found) != 0 || !found) {
-        gen__log_write("NONE", "%s", qPrintable(QZ_TEXT(142, "Unable to locate QXM model file %1 in [USER/DC/SYS] folders.").arg(name)));
+        gen__log_write(
+            "NONE", "%s",
+            qPrintable(
+                QZ_TEXT(142, "Unable to locate QXM model file %1 in [USER/DC/SYS] folders.").arg(name)));
         return statusFailed;
     }
     path = QString::fromLocal8Bit(foundPath);
@@ -67,7 +72,8 @@ int prepareReport(int panelId)
         QZ_TEXT_8BIT(86, "Panel feature outside panel"),
         QZ_TEXT_8BIT(87, "Profile overlaps bare-board features"),
     };
-    return QZ_LOG_FAILURE(dml__rep_create(panelId, name, "Tilvane Template Report", std::size(categories), categories));
+    return QZ_LOG_FAILURE(
+        dml__rep_create(panelId, name, "Tilvane Template Report", std::size(categories), categories));
 }
 
 /// Pushes the record at the group's present undo identifier, unless the host has none.
