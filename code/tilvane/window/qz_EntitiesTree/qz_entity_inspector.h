@@ -48,17 +48,21 @@ public slots:
 protected:
     using QTreeWidget::edit;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     QList<EntityTWI*> commandRows() const;
     QList<Command*> selectedCommands() const;
+    int dropPlace(const QPoint& pos) const;
     void showPropertiesOf(EntityTWI& row);
     void showCommandMenu(Command& command, const QPoint& screenPos);
     void showSelectionMenu(const QPoint& screenPos);
 
     MainGraphicsView* mView = nullptr;
+    EntityTWI* mActionsRoot = nullptr;
 };
 
 } // namespace Tilvane

@@ -10,6 +10,9 @@ class MainGraphicsView;
 
 namespace Tilvane {
 
+class PropertyEditorTWI;
+class PropertyItemDelegate;
+
 /// The tree that shows and edits the properties of the selected entity.
 class PropertyEditor : public QTreeWidget
 {
@@ -19,7 +22,7 @@ public:
     explicit PropertyEditor(QWidget* parent = nullptr);
     ~PropertyEditor() override;
 
-    /// Values are shown in the canvas's units, and edits are recorded on its undo stack.
+    /// Values are shown in the canvas's units, and edits are recorded on its undo stack. It may be null.
     void setView(MainGraphicsView* view);
 
     /// Takes over the properties and frees the former ones; an open cell editor is closed without a commit.
@@ -28,15 +31,25 @@ public:
 
     /// Hides exactly the rows whose property is disabled.
     void updateEnabledRows();
-    /// Shows the values as they are now.
+    /// Shows the values as they are now. An open cell editor holds an old one, so it is closed.
     void refreshValues();
 
 public slots:
     void entityInspectorItemChanged_Slot(QTreeWidgetItem* item, int column);
 
+protected:
+    void commitData(QWidget* editor) override;
+
 private:
+    void abandonCellEditor();
+    void rebuildRows();
+    void addRows(QTreeWidgetItem* parent, const QList<BaseProperty*>& properties);
+    QList<PropertyEditorTWI*> rows();
+
     MainGraphicsView* mView = nullptr;
+    PropertyItemDelegate* mDelegate = nullptr;
     PropertyList mProperties;
+    bool mCommitting = false;
 };
 
 } // namespace Tilvane
