@@ -2,6 +2,7 @@
 
 #include "graphics/qz_gshapes/qz_gshape.h"
 #include "graphics/qz_gshapes/qz_shown_command.h"
+#include "model/qz_shapes/qz_polygon.h"
 
 #include <memory>
 
@@ -43,8 +44,20 @@ public:
     /// Gives the command that reference, and the offsets from it to where the item stands.
     void storeOffset(RefElement element, RefPoint point);
 
+    // Only the command turns or mirrors a feature: the item must show what the host will be sent.
+    void rotate(float /*angle*/, const QPointF& /*centre*/) override {}
+    void rotateInPlace(float /*angle*/, bool /*aboutCentre*/) override {}
+    void mirrorX(const QPointF& /*axisPoint*/) override {}
+    void flipHorizontal(bool /*keepPosition*/) override {}
+    void mirrorY(const QPointF& /*axisPoint*/) override {}
+    void flipVertical(bool /*keepPosition*/) override {}
+
+    AddFeatureCommand& command() const { return *mCommand; }
+    /// Null unless the item is a panel's child.
+    PanelGShape* panel() const;
+
     ClassType classType() const override { return ClassType::Feature; }
-    Shape* getShape() override;
+    Shape* getShape() override { return &mOutline; }
     void setShape(const Shape* /*shape*/) override {}
     ShapeRect shapeBoundingRect() const override { return mBox; }
     QPainterPath shape() const override;
@@ -53,17 +66,23 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
-    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    bool sceneEvent(QEvent* event) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
-    PanelGShape* panel() const;
+    void releaseCommand();
+    void followProperty(const QString& name);
+    void paintReference(QPainter& painter) const;
+    void paintHandles(QPainter& painter) const;
+    void paintCrosshair(QPainter& painter) const;
+    void endGesture();
 
     ShownCommand<AddFeatureCommand> mCommand;
-    ShapeRect mBox{}; ///< of the preview, as the scene was last told
+    Polygon mOutline; ///< the preview, as the scene was last told
+    ShapeRect mBox;   ///< of that outline
     std::unique_ptr<FeatureDrawing> mDrawing;
     std::unique_ptr<FeatureGesture> mGesture; ///< between a left press and its release
 };

@@ -37,7 +37,7 @@ private:
     template <class Change>
     void changeMembers(Change change);
 
-    Rect mBounds{0, 0, 0, 0};
+    Rect mBounds;
 };
 
 } // namespace Tilvane
