@@ -51,7 +51,7 @@ public:
     /// A runner on the selected editor group of that step, with an empty trace.
     QuemoraGenerics::LineModeCommandRunner openStep(const QString& jobName = "demo",
                                                     const QString& stepName = "panel");
-    /// Makes a command of the host fail when it is sent with exactly this line.
+    /// Makes a command fail when a runner sends exactly this line.
     void refuse(const QString& line);
 
     /// The commands that runners have sent, as the trace writes them.
@@ -71,6 +71,7 @@ private:
     QByteArray mOldHome;
     Quemora::LogCapture mLog;
     QStringList mSent;
+    QStringList mRefused;
 };
 
 } // namespace Testing

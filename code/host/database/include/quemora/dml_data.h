@@ -18,7 +18,7 @@ enum class dml_kind : int { Job = 0, Step = 1, Font = 5, Report = 26 };
 /// Not finding it is no failure, and gives the id -1. A job whose file is bad fails.
 int dml__data_exists(dml_kind kind, const char* name, int parentId, bool* exists, int* id);
 
-/// The names of that kind below a parent. The caller frees them with gen__str_list_text_free.
+/// The names of the library job's fonts. The caller frees them with gen__str_list_text_free.
 int dml__data_list(int parentId, dml_kind kind, char*** names, int* count);
 
 int dml__data_lib_get_id(int* id);
@@ -41,7 +41,7 @@ static_assert(offsetof(dml_sr_entry, rotation) == 28 && offsetof(dml_sr_entry, a
 static_assert(sizeof(dml_sr_entry) == 48);
 
 /// Asks for one item of a step; "sr" is its step-and-repeat table. The entries stay the host's, and last
-/// until the next line-mode command.
+/// until the next request.
 struct dml_getv_request
 {
     const char* name;

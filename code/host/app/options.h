@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+namespace Quemora {
+
+/// What the command line asks for.
+struct Options
+{
+    QString root;
+    bool windows = true;
+    QString traceFile; ///< "-" is standard output
+    QStringList lines; ///< those of -c, then those of the script
+};
+
+/// Reads the command line, and the script that it names. Nothing, after a message, when either is bad.
+std::optional<Options> readOptions(const QStringList& arguments);
+
+} // namespace Quemora
