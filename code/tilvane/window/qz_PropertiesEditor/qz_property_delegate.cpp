@@ -3,6 +3,9 @@
 #include "window/qz_PropertiesEditor/qz_plain_cell_editors.h"
 #include "window/qz_PropertiesEditor/qz_property_editor.h"
 #include "window/qz_PropertiesEditor/qz_property_twi.h"
+#include "window/qz_PropertiesEditor/qz_special_cell_editors.h"
+
+#include <QDialog>
 
 namespace Tilvane {
 namespace {
@@ -14,6 +17,9 @@ constexpr std::pair<Types_Enum, const CellEditor*> cellEditors[] = {
     {Types_Enum::Text, &CellEditors::text},
     {Types_Enum::TextWithOptions, &CellEditors::textWithOptions},
     {Types_Enum::Options, &CellEditors::options},
+    {Types_Enum::Layer, &CellEditors::layerFilter},
+    {Types_Enum::Attributes, &CellEditors::attributes},
+    {Types_Enum::Symbol, &CellEditors::symbol},
 };
 
 /// Null for a group's row.
@@ -49,7 +55,23 @@ QWidget* PropertyItemDelegate::createEditor(QWidget* parent, const QStyleOptionV
     if (!cellEditor || index.column() != PropertyEditorTWI::ValueColumn)
         return nullptr;
     mOpenEditor = cellEditor->create({*property, mView}, parent);
+    if (const auto* dialog = qobject_cast<QDialog*>(mOpenEditor))
+        connect(dialog, &QDialog::finished, this, &PropertyItemDelegate::finishDialog);
     return mOpenEditor;
+}
+
+bool PropertyItemDelegate::eventFilter(QObject* editor, QEvent* event)
+{
+    // A dialog has its own use for Return, Tab and the focus, and tells when it has finished.
+    return !qobject_cast<QDialog*>(editor) && QStyledItemDelegate::eventFilter(editor, event);
+}
+
+void PropertyItemDelegate::finishDialog()
+{
+    if (QWidget* dialog = mOpenEditor) {
+        emit commitData(dialog);
+        emit closeEditor(dialog);
+    }
 }
 
 void PropertyItemDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const

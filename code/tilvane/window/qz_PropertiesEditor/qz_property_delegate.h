@@ -30,7 +30,12 @@ public:
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
 
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override;
+
 private:
+    void finishDialog();
+
     PropertyEditor& mTree;
     MainGraphicsView* mView = nullptr;
     mutable QPointer<QWidget> mOpenEditor;
