@@ -7,6 +7,7 @@
 #include <quemora/xml_helper.h>
 
 #include <QGraphicsView>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -25,10 +26,8 @@ class PanelGShape;
 class PropertyEditor;
 class TilvaneTemplate;
 class TwoClickBand;
-class WindowLink;
 enum class RefElement : int;
 struct ActionContext;
-struct Grid;
 } // namespace Tilvane
 
 /// The designer's canvas. It owns the scene with the panel, the undo stack and the copy buffer, and is the
@@ -74,6 +73,7 @@ public:
     // Modes and settings.
 
     Tilvane::MouseMode mouseMode() const { return mMouseMode; }
+    /// Reference editing ends by itself, in the mode that it interrupted.
     void setMouseMode(Tilvane::MouseMode mode);
     Tilvane::GridMode gridMode() const { return mGridMode; }
     void setGridMode(Tilvane::GridMode mode);
@@ -104,7 +104,8 @@ public:
     void zoomOut(float factor);
     void zoomHome();
     void zoomToSelected();
-    /// Scrolls to the selected items, except during a drop, and gives a single one the keyboard focus.
+    /// Scrolls to the selected items, unless that would move them under the mouse that has just chosen or
+    /// dropped them, and gives a single one the keyboard focus.
     void ensureSelectedVisible();
 
     // The tool box's actions.
@@ -133,6 +134,9 @@ public:
     void hideCommand(Tilvane::Command* command);
     void showCommand(Tilvane::Command* command);
 
+    /// Deselects every item of the scene, with one change of the inspector's selection.
+    void clearSelectedItems();
+
     void copySelectedCommands();
     void pasteCommands();
     int deleteSelectedCommands();
@@ -151,7 +155,7 @@ public:
     void flipSelectedHorizontal(bool keepPosition);
     void flipSelectedVertical(bool keepPosition);
 
-    // Undo. There is no redo.
+    // Undo. There is no redo. While an item is being dragged, undo, paste and delete do nothing.
 
     /// Drops null, and any record made while another is being replayed.
     void pushUndo(std::unique_ptr<Tilvane::IUndoOperationData> record);
@@ -191,6 +195,7 @@ public slots:
     void cleanGraphicsItemsTimerTriggered();
 
 protected:
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -198,11 +203,63 @@ protected:
     void drawForeground(QPainter* painter, const QRectF& exposed) override;
 
 private:
+    QSize gridPixels() const;
+    void convertGrid(Tilvane::UnitsEnum from, Tilvane::UnitsEnum to);
+    bool hasValidSettings() const;
+
+    void setZoom(qreal pixelsPerUnit);
+    void zoomTo(const QRectF& area);
+    void finishBand(const QPoint& position);
+    void endReferenceEditing();
+    /// A drag is recorded only when it ends, so until then no other change can be put in order with it.
+    bool isDragging() const { return mScene->mouseGrabberItem() != nullptr; }
+
+    QString layerFilterText() const;
+    static QString actionDescription(Tilvane::ActionId action, int subId);
+    void clearPropertyEditor();
+
+    Tilvane::ActionContext actionContext(const Tilvane::PanelGShape& panel) const;
+    void applyLayout(Tilvane::PanelGShape& panel, int subId, bool noUndo);
+    void addActionCommand(Tilvane::PanelGShape& panel, Tilvane::ActionId action, int subId);
+
+    /// The panel that holds the command, in constant time; null unless it is in this canvas's scene.
+    Tilvane::PanelGShape* panelOf(const Tilvane::Command& command) const;
+    QList<Tilvane::Command*> placedCommands() const;
+    /// Adds to `record` what takes the change back.
+    void applyChange(Tilvane::Command& command, Tilvane::EntityChange change,
+                     Tilvane::UndoOperationData& record);
+    void setDeleted(Tilvane::Command* command, bool deleted);
+    void setSelected(Tilvane::Command& command, bool selected);
+    /// Makes the command the only selected one and its row the current one; for null, the actions root.
+    void makeCurrent(Tilvane::PanelGShape& panel, Tilvane::Command* command);
+    Tilvane::Command* pasteCommand(const Tilvane::Command& command);
+    QList<Tilvane::GShape*> selectedUngroupedShapes() const;
+
+    void restoreValues(Tilvane::Command& command, const Tilvane::Command& snapshot);
+    /// Lets go of everything that refers to the panel's commands.
+    void forgetCommands();
+    void deleteItems();
+
     float mGridStepX = 0.1F;
     float mGridStepY = 0.1F;
     Tilvane::UnitsEnum mDisplayUnits = Tilvane::UnitsEnum::Inch;
     Tilvane::GridMode mGridMode = Tilvane::GridMode::Hidden;
+
+    QGraphicsScene* mScene;
+    std::unique_ptr<QGraphicsScene> mTrashScene;
+    std::unique_ptr<Tilvane::TwoClickBand> mBand;
+    std::unique_ptr<Tilvane::EntityRows> mRows;
+    QPointer<TilvanerMainWindow> mMainWindow;
+    QPointer<Tilvane::PropertyEditor> mPropertyEditor;
+    QPointer<QLabel> mCoordinatesLabel;
+
     Tilvane::MouseMode mMouseMode = Tilvane::MouseMode::None;
-    std::vector<std::unique_ptr<Tilvane::UndoOperationData>> mUndoStack;
+    Tilvane::MouseMode mInterruptedMode = Tilvane::MouseMode::None;
+    bool mMarkersShownForEditing = false;
+    bool mInMouseEvent = false;
     bool mDropInProgress = false;
+
+    std::vector<std::unique_ptr<Tilvane::UndoOperationData>> mUndoStack;
+    bool mInUndo = false;
+    QList<Tilvane::Command*> mCopyBuffer;
 };
