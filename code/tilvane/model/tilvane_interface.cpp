@@ -4,10 +4,14 @@
 #include "model/qz_gen/qz_status.h"
 #include "model/qz_template/qz_batch_run.h"
 #include "model/qz_template/qz_template_registry.h"
+#include "window/qz_mainwindow/qz_mainwindow.h"
 
 #include <quemora/gen_folders.h>
 #include <quemora/gen_line.h>
 #include <quemora/gui.h>
+
+#include <QFileInfo>
+#include <QPointer>
 
 #include <array>
 
@@ -47,13 +51,18 @@ int qz_template_run(int handle)
     return runBatch(path, job, panel);
 }
 
-/// Shows the window on the model of that path, or on a new one when there is no such file.
-int showWindow(const QString& /*path*/)
-{
-    return logError(QStringLiteral("this module was built without its window"));
-}
+/// Made by the first qz_window_open. The host deletes it with its other windows before it ends.
+QPointer<TilvanerMainWindow> mainWindow;
 
-void hideWindow() {}
+/// Shows the window on the model of that path, or on a new one when there is no such file.
+int showWindow(const QString& path)
+{
+    if (!mainWindow)
+        mainWindow = new TilvanerMainWindow;
+    QZ_TRY(QFileInfo::exists(path) ? mainWindow->loadModel(path) : mainWindow->newModel(path));
+    mainWindow->showWindow();
+    return 0;
+}
 
 int findDefaultModel(QString& path)
 {
@@ -80,8 +89,8 @@ int qz_window_open(int handle)
 
 int qz_window_close(int /*handle*/)
 {
-    if (!gui__x_windows_off())
-        hideWindow();
+    if (!gui__x_windows_off() && mainWindow)
+        mainWindow->hide();
     return 0;
 }
 
