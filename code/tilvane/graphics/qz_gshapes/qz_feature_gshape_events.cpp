@@ -30,11 +30,6 @@ QList<Command*> selectedFeatures(const QGraphicsScene& scene)
 
 bool FeatureGShape::sceneEvent(QEvent* event)
 {
-    // Undo, Delete and the like must not act on a drag that is half done.
-    if (event->type() == QEvent::ShortcutOverride && mGesture) {
-        event->accept();
-        return true;
-    }
     // The release never comes when something else takes the mouse.
     if (event->type() == QEvent::UngrabMouse)
         endGesture();

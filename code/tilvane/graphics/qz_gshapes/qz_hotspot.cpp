@@ -38,4 +38,13 @@ QVariant Hotspot::itemChange(GraphicsItemChange change, const QVariant& value)
     return QGraphicsEllipseItem::itemChange(change, value);
 }
 
+void Hotspot::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    // Qt would end the click by deselecting the features that the press has just given this reference.
+    if (!isSelected())
+        QGraphicsEllipseItem::mouseReleaseEvent(event);
+    // Only a marker that is not selected can be chosen again.
+    setSelected(false);
+}
+
 } // namespace Tilvane
