@@ -8,6 +8,8 @@ namespace {
 
 /// Larger tiles are few enough to be filled one by one.
 constexpr double largestSprite = 48;
+/// Without antialiasing, tiles this small would beat against the pixels and come out in patches.
+constexpr double largestSmoothSprite = 3;
 
 } // namespace
 
@@ -54,6 +56,8 @@ const QImage& TileStamp::sprite(int phaseX, int phaseY)
         const QPointF shift = QPointF(phaseX, phaseY) / phases - mDeviceBox.topLeft();
         QPainter painter(&image);
         painter.setRenderHints(mPainter.renderHints());
+        if (std::min(mDeviceBox.width(), mDeviceBox.height()) <= largestSmoothSprite)
+            painter.setRenderHint(QPainter::Antialiasing);
         painter.setOpacity(mOpacity);
         painter.setWorldTransform(mTransform * QTransform::fromTranslate(shift.x(), shift.y()));
         painter.fillPath(mPath, mPainter.brush());
