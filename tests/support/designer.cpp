@@ -1,6 +1,6 @@
 #include "support/designer.h"
 
-#include "model/qz_template/qz_template.h"
+#include "support/canvas.h"
 #include "window/qz_PropertiesEditor/qz_property_delegate.h"
 #include "window/qz_PropertiesEditor/qz_property_twi.h"
 #include "window/qz_actionstoolboxtreewidget/qz_actions_tool_box.h"
@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -130,11 +129,7 @@ void Designer::choose(const QString& key, const QString& option) const
 
 QByteArray Designer::modelText() const
 {
-    const QTemporaryDir folder;
-    QFile file(folder.filePath("model.xml"));
-    EXPECT_EQ(canvas.createTemplate()->writeToFile(qPrintable(file.fileName()), canvas.units()), 0);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
+    return savedText(canvas);
 }
 
 QPoint cellCentre(QTreeWidget& tree, QTreeWidgetItem* row, int column)

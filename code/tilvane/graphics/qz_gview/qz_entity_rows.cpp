@@ -45,13 +45,6 @@ EntityTWI* EntityRows::rowOf(const Command* command) const
     return mTree ? mCommandRows.value(command) : nullptr;
 }
 
-void EntityRows::append(EntityTWI* row)
-{
-    mRoot->addChild(row);
-    if (mRoot->childCount() == 1)
-        mRoot->setExpanded(true);
-}
-
 void EntityRows::add(Command& command)
 {
     if (!mTree)
@@ -59,7 +52,7 @@ void EntityRows::add(Command& command)
     auto* row = new EntityTWI(noParent, EntityTWI::Kind::Command, &command, &mCanvas);
     row->setFlags(row->flags() | Qt::ItemIsDragEnabled);
     mCommandRows.insert(&command, row);
-    append(row);
+    mRoot->addChild(row);
 }
 
 void EntityRows::add(GShape& item)
@@ -70,7 +63,7 @@ void EntityRows::add(GShape& item)
     auto* row = new EntityTWI(noParent, isGroup ? EntityTWI::Kind::Group : EntityTWI::Kind::SceneItem, &item,
                               &mCanvas);
     mShapeRows.insert(&item, row);
-    append(row);
+    mRoot->addChild(row);
 }
 
 void EntityRows::remove(const GShape& item)
@@ -121,7 +114,6 @@ void EntityRows::arrange(const QList<Command*>& order)
                < ranks.value(EntityTWI::from(second)->command(), -1);
     });
     mRoot->addChildren(rows);
-    mRoot->setExpanded(true);
     for (const Command* command : order) {
         if (command->isHidden())
             refresh(*command);
@@ -154,7 +146,7 @@ void EntityRows::finishEditing()
 void EntityRows::setSelected(const Command& command, bool selected)
 {
     EntityTWI* row = rowOf(&command);
-    if (!row || (!mPending && row->isSelected() == selected))
+    if (!row)
         return;
     const Batch batch(*this);
     if (selected)
@@ -170,13 +162,6 @@ void EntityRows::makeCurrent(const Command* command)
         return;
     const Batch batch(*this);
     mPending = Selection{{row}, row};
-}
-
-void EntityRows::announceAgain(const Command& command)
-{
-    const Batch batch(*this);
-    if (const EntityTWI* row = rowOf(&command); row && row->isSelected())
-        pendingSelection();
 }
 
 EntityRows::Selection& EntityRows::pendingSelection()
@@ -203,6 +188,8 @@ void EntityRows::applyPendingSelection()
         if (selection->current)
             mTree->setCurrentItem(selection->current, EntityTWI::NameColumn, QItemSelectionModel::NoUpdate);
         mTree->selectRows(rows);
+        if (selection->rows.contains(mRoot))
+            mRoot->setSelected(true);
     }
     // Also when the same rows are selected as before: their properties may be different ones now.
     emit mTree->itemSelectionChanged();

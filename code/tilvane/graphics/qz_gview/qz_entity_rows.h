@@ -59,8 +59,6 @@ public:
     void setSelected(const Command& command, bool selected);
     /// Makes the command's row, or for null the root, the current and the only selected one.
     void makeCurrent(const Command* command);
-    /// Has the inspector send a new property list, if the command's row is selected.
-    void announceAgain(const Command& command);
 
 private:
     struct Selection
@@ -70,7 +68,6 @@ private:
     };
 
     EntityTWI* rowOf(const Command* command) const;
-    void append(EntityTWI* row);
     Selection& pendingSelection();
     void applyPendingSelection();
     void deselectAllNow();

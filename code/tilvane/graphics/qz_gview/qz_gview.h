@@ -67,8 +67,6 @@ public:
     void refreshEntityInspector();
     /// Makes the property editor show values that were changed elsewhere, as by a drag.
     void refreshPropertyEditor();
-    /// Gives the property editor a new list if it shows this command, whose callback receiver was replaced.
-    void reloadProperties(const Tilvane::Command* command);
 
     // Modes and settings.
 

@@ -141,9 +141,11 @@ void MainGraphicsView::applyChange(Command& command, EntityChange change, UndoOp
 
 void MainGraphicsView::setSelected(Command& command, bool selected)
 {
+    const bool changes = command.isSelected() != selected;
     command.setSelected(selected);
     selectCommandShapes(&command, selected);
-    mRows->setSelected(command, selected);
+    if (changes)
+        mRows->setSelected(command, selected);
 }
 
 void MainGraphicsView::makeCurrent(PanelGShape& panel, Command* command)

@@ -93,6 +93,10 @@ int MainGraphicsView::loadTemplate(int index)
     QZ_REQUIRE_AS(panel, "((ullong)(panelItem) > 1000)");
 
     for (int modelIndex = 0; std::unique_ptr<Command> & command : takeTemplateCommands(index)) {
+        // A file may give a profile by its numbers alone.
+        if (auto* profile = dynamic_cast<SetProfileCommand*>(command.get());
+            profile && profile->isOutlineEmpty())
+            profile->update();
         if (Command* placed = panel->addCommand(std::move(command), modelIndex++))
             mRows->add(*placed);
     }

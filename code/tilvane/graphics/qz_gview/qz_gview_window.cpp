@@ -43,12 +43,6 @@ void MainGraphicsView::refreshPropertyEditor()
         mPropertyEditor->refreshValues();
 }
 
-void MainGraphicsView::reloadProperties(const Command* command)
-{
-    if (command)
-        mRows->announceAgain(*command);
-}
-
 void MainGraphicsView::clearPropertyEditor()
 {
     if (mPropertyEditor)

@@ -122,7 +122,7 @@ void TilvanerMainWindow::on_actionSelectByArea_toggled(bool checked)
 
 void TilvanerMainWindow::on_actionClearSelected_triggered()
 {
-    canvas().scene()->clearSelection();
+    canvas().clearSelectedItems();
 }
 
 void TilvanerMainWindow::on_action_ShowGrid_triggered()
