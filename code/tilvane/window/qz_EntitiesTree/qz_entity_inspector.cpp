@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollBar>
 
 #define QZ_CATALOG "qz_EntitiesTree"
 
@@ -108,6 +109,13 @@ EntityTWI* EntityInspector::entityItemFromIndex(const QModelIndex& index) const
     return EntityTWI::from(itemFromIndex(index));
 }
 
+QSize EntityInspector::sizeHint() const
+{
+    const int columns = nameColumnWidth + 2 * iconColumnWidth;
+    return {columns + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
+            QTreeWidget::sizeHint().height()};
+}
+
 void EntityInspector::showContextMenu(const QPoint& pos)
 {
     const QPoint screenPos = viewport()->mapToGlobal(pos);
@@ -150,13 +158,6 @@ bool EntityInspector::edit(const QModelIndex& index, EditTrigger trigger, QEvent
     if (trigger == CurrentChanged && (index.column() == EntityTWI::NameColumn || !hasFocus()))
         return false;
     return QTreeWidget::edit(index, trigger, event);
-}
-
-QItemSelectionModel::SelectionFlags EntityInspector::selectionCommand(const QModelIndex& index,
-                                                                      const QEvent* event) const
-{
-    // The Ctrl of a shortcut such as Ctrl+Z must not turn the canvas's choice of a row into a toggle.
-    return event ? QTreeWidget::selectionCommand(index, event) : QItemSelectionModel::ClearAndSelect;
 }
 
 void EntityInspector::keyPressEvent(QKeyEvent* event)

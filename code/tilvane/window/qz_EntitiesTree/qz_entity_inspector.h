@@ -36,6 +36,9 @@ public:
     void selectRows(const QList<EntityTWI*>& rows);
     EntityTWI* entityItemFromIndex(const QModelIndex& index) const;
 
+    /// Wide enough for the three columns and a scroll bar.
+    QSize sizeHint() const override;
+
 signals:
     /// The one receiver owns the properties. Each change of the selection first sends an empty list.
     void entitySelected(QList<BaseProperty*> props);
@@ -48,8 +51,6 @@ public slots:
 protected:
     using QTreeWidget::edit;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                         const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 

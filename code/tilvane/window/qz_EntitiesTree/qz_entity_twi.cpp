@@ -56,7 +56,7 @@ QVariant EntityTWI::data(int column, int role) const
     if (column == NameColumn && role == Qt::BackgroundRole && isSelected())
         return selectedRowColour;
     if (column == VisibilityColumn && role == Qt::CheckStateRole)
-        return checkState();
+        return checkMark();
     if (column == ColourColumn && role == Qt::DecorationRole)
         return colourDot();
     return {};
@@ -107,7 +107,7 @@ QVariant EntityTWI::toolTip(int column) const
     return name();
 }
 
-QVariant EntityTWI::checkState() const
+QVariant EntityTWI::checkMark() const
 {
     if (mKind == Kind::Command)
         return command()->isVisible() ? Qt::Checked : Qt::Unchecked;

@@ -59,7 +59,7 @@ private:
 
     QVariant name() const;
     QVariant toolTip(int column) const;
-    QVariant checkState() const;
+    QVariant checkMark() const;
     QVariant colourDot() const;
 
     Kind mKind;

@@ -34,11 +34,7 @@ TilvanerMainWindow::TilvanerMainWindow(QWidget* parent, Qt::WindowFlags flags)
 
 TilvanerMainWindow::~TilvanerMainWindow()
 {
-    // Properties and rows point into the canvas, and the canvas into the docks and this object, so they go
-    // in that order and before the rest.
-    mUi->treeWidget_Properties->setProperties({});
-    canvas().clearSceneItemsTree();
-    mUi->treeWidget_Entities->blockSignals(true);
+    // The canvas empties the docks and may call back here, so it goes while all of that is whole.
     delete mUi->mainViewGraphicsView;
     QResource::unregisterResource(resourceFile());
 }
