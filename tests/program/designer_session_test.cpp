@@ -1,0 +1,147 @@
+#include "program/x_display.h"
+#include "support/designer.h"
+#include "support/paths.h"
+#include "support/printers.h"
+#include "support/test_host.h"
+
+#include <QDockWidget>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Testing;
+
+namespace {
+
+// In mm: A4 on the grid of 0.1 inch.
+constexpr double panelWidth = 8.3 * 25.4;
+constexpr double panelHeight = 11.7 * 25.4;
+
+/// Leaves the settings of a user who works in mm and has closed the Layers dock, which makes room for the
+/// tool box. Gives the picture of the round fiducial's row.
+QImage prepareSettings(const TestHost& host)
+{
+    Designer designer;
+    designer.switchUnits();
+    designer.child<QDockWidget>("layerFilterDockWidget").hide();
+    designer.window.close();
+    QSettings(host.userFolder() + "/QXM_WindowSettings.ini", QSettings::IniFormat).remove("geometry");
+
+    const auto& toolBox = designer.child<QTreeWidget>("toolBoxTreeWidget");
+    const QTreeWidgetItem* row = toolBox.findItems("Round", Qt::MatchRecursive).first();
+    return row->icon(0).pixmap(toolBox.iconSize()).toImage();
+}
+
+bool isPanelColour(const QColor& colour)
+{
+    return colour.green() > colour.red() + 40 && colour.green() > colour.blue() + 40;
+}
+
+/// The panel's box, which crosses the middle of the window; empty until it is painted.
+QRect findPanel(const QImage& screen)
+{
+    constexpr int middle = 555;
+    constexpr int belowToolBars = 80;
+    const auto inPanel = [&](int x, int y) {
+        return screen.valid(x, y) && isPanelColour(screen.pixel(x, y));
+    };
+
+    QRect panel;
+    for (int y = belowToolBars; y < screen.height(); ++y)
+        panel |= inPanel(middle, y) ? QRect(middle, y, 1, 1) : QRect();
+    while (inPanel(panel.left() - 1, panel.top() + 3))
+        panel.setLeft(panel.left() - 1);
+    while (inPanel(panel.right() + 1, panel.top() + 3))
+        panel.setRight(panel.right() + 1);
+    return panel;
+}
+
+double argument(const QString& line, const QString& key)
+{
+    return QRegularExpression(',' + key + "=([^,]+)").match(line).captured(1).toDouble();
+}
+
+} // namespace
+
+TEST(DesignerSession, AFeatureDraggedInAndMovedIsSentWhereItWasPut)
+{
+    const TestHost host;
+    host.addJob();
+    const QImage fiducial = prepareSettings(host);
+    const XDisplay display;
+
+    QProcess program;
+    program.setProcessEnvironment(display.environment());
+    program.start(installedPath("quemora"), {"--root", host.root(), "-c", "qz_window_open"});
+    const auto waitUntil = [&](const auto& condition) {
+        return QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning || condition(); },
+                               120'000)
+               && program.state() != QProcess::NotRunning;
+    };
+    const auto focusWindow = [&](const QString& title) {
+        QString id;
+        return waitUntil([&] {
+            id = display.xdotool({"search", "--onlyvisible", "--name", title});
+            return !id.isEmpty() && display.xdotool({"windowfocus", id, "getwindowfocus"}) == id;
+        });
+    };
+
+    QRect panel;
+    QPoint row;
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage screen = display.screen();
+        const QRect before = std::exchange(panel, findPanel(screen));
+        row = findPicture(screen, {0, 80, 60, 800}, fiducial);
+        // The screen may be read while it is half painted.
+        const bool isWhole =
+            panel == before && std::abs(panel.height() - panel.width() * panelHeight / panelWidth) < 4;
+        return isWhole && panel.width() > 300 && !row.isNull();
+    })) << program.readAllStandardError().toStdString();
+    ASSERT_TRUE(focusWindow("^Orvanel"));
+
+    // A drag starts after a few moves, and a busy program takes several for one.
+    const QPoint dropPoint = panel.bottomLeft() + QPoint(40, -40);
+    display.moveMouse(row + QPoint(40, 0));
+    display.xdotool({"mousedown", "1"});
+    int moves = 0;
+    const auto seesDraggedPicture = [&] {
+        display.moveMouse(dropPoint + QPoint(++moves % 2, 0));
+        return !findPicture(display.screen(), {dropPoint - QPoint(30, 30), QSize(60, 60)}, fiducial).isNull();
+    };
+    ASSERT_TRUE(waitUntil(seesDraggedPicture));
+    display.xdotool({"mouseup", "1"});
+
+    // The new feature is selected, and so blue. It is measured from the corner that is nearest to the drop.
+    const auto seesFeatureAt = [&](const QPoint& centre) {
+        return waitUntil([&] {
+            const QColor colour = display.screen().pixel(centre + QPoint(3, 2));
+            return colour.blue() > std::max(colour.red(), colour.green()) + 100;
+        });
+    };
+    const QPoint target = panel.bottomLeft() + QPoint(panel.width() / 4, -panel.height() / 5);
+    ASSERT_TRUE(seesFeatureAt(dropPoint));
+    display.moveMouse(dropPoint);
+    display.xdotool({"mousedown", "1"});
+    display.moveMouse(target);
+    ASSERT_TRUE(seesFeatureAt(target));
+    display.xdotool({"mouseup", "1", "key", "ctrl+s"});
+
+    ASSERT_TRUE(focusWindow("^Save QXM"));
+    display.xdotool({"type", "moved"});
+    display.xdotool({"key", "Return"});
+    ASSERT_TRUE(focusWindow("^Orvanel.*moved.xml"));
+    program.terminate();
+    program.waitForFinished();
+    EXPECT_EQ(program.readAllStandardError(), "");
+
+    const ProgramResult batch = host.runModel("moved");
+    EXPECT_EQ(batch.exitCode, 0) << batch.log.toStdString();
+    const QStringList features = batch.output.filter("qzt_add_feature");
+    ASSERT_EQ(features.size(), 1);
+    EXPECT_TRUE(features.first().contains("ref_type=panel,ref_pos=bottom_left"));
+    // A pixel is about 0.5 mm.
+    EXPECT_NEAR(argument(features.first(), "x"), panelWidth / 4, 1.5);
+    EXPECT_NEAR(argument(features.first(), "y"), panelHeight / 5, 1.5);
+}
