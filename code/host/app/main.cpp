@@ -1,3 +1,4 @@
+#include "app/exit_code.h"
 #include "app/options.h"
 #include "app/windows.h"
 #include "interpreter/interpreter.h"
@@ -6,7 +7,6 @@
 
 #include <quemora/gen_folders.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QLibrary>
 #include <QScopeGuard>
@@ -18,8 +18,6 @@
 using namespace Quemora;
 
 namespace {
-
-enum ExitCode { Success = 0, LineFailed = 1, CannotStart = 2, FailureLogged = 3 };
 
 int loadModule()
 {
@@ -50,9 +48,12 @@ ExitCode run(const Options& options)
     if (loadModule() != 0 || (!options.traceFile.isEmpty() && traceTo(trace) != 0))
         return CannotStart;
 
-    for (const QString& line : options.lines) {
-        if (runLine(line) != 0)
-            return LineFailed;
+    for (const auto& [text, place] : options.lines) {
+        if (runLine(text) == 0)
+            continue;
+        if (!place.isEmpty())
+            fail(place + ": the script stops at this line");
+        return LineFailed;
     }
     const ExitCode code = loggedFailures() > 0 ? FailureLogged : Success;
     if (options.windows)
@@ -74,14 +75,10 @@ int main(int argc, char** argv)
     const std::optional<Options> options = readOptions(arguments);
     if (!options)
         return CannotStart;
-    if (options->windows && !hasDisplay()) {
-        fail("There is no display; use --no-gui to run without windows");
-        return CannotStart;
-    }
 
     // Qt is shown none of the arguments, since a line could look like one of its options.
     int qtArgumentCount = 1;
-    const auto application = options->windows ? std::make_unique<QApplication>(qtArgumentCount, argv)
+    const auto application = options->windows ? createWindowsApplication(qtArgumentCount, argv)
                                               : std::make_unique<QCoreApplication>(qtArgumentCount, argv);
     useUtf8AndDecimalPoint();
     setWindowsOff(!options->windows);

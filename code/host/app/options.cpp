@@ -17,15 +17,18 @@ std::nullopt_t refuse(const QString& problem)
     return std::nullopt;
 }
 
-int appendScript(const QString& path, QStringList& lines)
+int appendScript(const QString& path, std::vector<InputLine>& lines)
 {
     QFile file(path);
     if (!(path == "-" ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly)))
         return fail(path + ": cannot be read: " + file.errorString());
+    const QString name = path == "-" ? "standard input" : path;
+    int number = 0;
     for (const QByteArray& bytes : file.readAll().split('\n')) {
+        ++number;
         const QString line = QString::fromUtf8(bytes).trimmed();
         if (!line.isEmpty() && !line.startsWith('#'))
-            lines.append(line);
+            lines.push_back({line, name + ':' + QString::number(number)});
     }
     return 0;
 }
@@ -39,7 +42,9 @@ std::optional<Options> readOptions(const QStringList& arguments)
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
 
-    Options options{parser.value("root"), !parser.isSet("no-gui"), parser.value("trace"), parser.values("c")};
+    Options options{parser.value("root"), !parser.isSet("no-gui"), parser.value("trace")};
+    for (const QString& line : parser.values("c"))
+        options.lines.push_back({line});
     const QStringList scripts = parser.positionalArguments();
     if (scripts.size() > 1)
         return refuse("Only one script can be given");

@@ -1,11 +1,17 @@
 #include "app/windows.h"
 
+#include "app/exit_code.h"
+#include "system/log.h"
+
+#include <quemora/gen_log.h>
+
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Quemora {
 namespace {
@@ -42,10 +48,20 @@ protected:
 
 } // namespace
 
-bool hasDisplay()
+std::unique_ptr<QCoreApplication> createWindowsApplication(int& argc, char** argv)
 {
-    return !std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
-                                qEnvironmentVariableIsEmpty);
+    // Qt aborts after a fatal message, which is its only way to say that it reaches no display.
+    const QtMessageHandler usual =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtFatalMsg) {
+                fail("There is no display to open windows on; use --no-gui to run without");
+                std::_Exit(CannotStart);
+            }
+            gen__log_write("NONE", "%s", qUtf8Printable(message));
+        });
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(usual);
+    return application;
 }
 
 void runWhileWindowsAreOpen()

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
+
+#include <memory>
+
 namespace Quemora {
 
-/// Whether there is anything to show windows on. Without it, Qt would abort.
-bool hasDisplay();
+/// Ends the process, after a message, when there is no display to show windows on.
+std::unique_ptr<QCoreApplication> createWindowsApplication(int& argc, char** argv);
 
 /// Runs the event loop for as long as a window is shown; one that is only hidden counts as closed.
 void runWhileWindowsAreOpen();

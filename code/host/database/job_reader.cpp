@@ -1,5 +1,6 @@
 #include "database/job.h"
 #include "database/layer_filter.h"
+#include "system/json_text.h"
 #include "system/log.h"
 
 #include <QJsonArray>
@@ -35,8 +36,7 @@ public:
         const QString place = mPlace.isEmpty() ? QStringLiteral("the document") : mPlace;
         if (!exists())
             throw BadValue{place + " is missing; it must be " + wanted};
-        const QString list = QJsonDocument(QJsonArray{mValue}).toJson(QJsonDocument::Compact);
-        throw BadValue{place + " is " + list.mid(1, list.size() - 2).left(longestQuote) + "; it must be "
+        throw BadValue{place + " is " + QString(jsonText(mValue)).left(longestQuote) + "; it must be "
                        + wanted};
     }
 

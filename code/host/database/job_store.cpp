@@ -1,18 +1,14 @@
 #include "database/job_store.h"
 
+#include "database/job_lock.h"
 #include "system/environment.h"
 #include "system/log.h"
-
-#include <quemora/gen_log.h>
 
 #include <QDir>
 #include <QSaveFile>
 
 namespace Quemora {
 namespace {
-
-constexpr int quietWaitMs = 2'000;
-constexpr int longestWaitMs = 300'000;
 
 QString jobsFolder()
 {
@@ -24,16 +20,32 @@ QString pathOf(const QString& jobName)
     return jobsFolder() + '/' + jobName + ".json";
 }
 
-/// False only when another host keeps the job. In a folder that cannot be written the lock stays open:
-/// the job can still be read, and saving it fails.
-bool waitFor(QLockFile& lock, const QString& jobName)
+std::optional<QByteArray> readJobFile(const QString& path)
 {
-    // A lock goes stale when its host dies, never by age: a script may run for long.
-    lock.setStaleLockTime(0);
-    if (lock.tryLock(quietWaitMs) || lock.error() != QLockFile::LockFailedError)
-        return true;
-    gen__log_write("NONE", "Waiting for another host to finish with the job \"%s\"", qUtf8Printable(jobName));
-    return lock.tryLock(longestWaitMs);
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        return file.readAll();
+    fail(path + ": cannot be read: " + file.errorString());
+    return std::nullopt;
+}
+
+/// The job in those bytes with the changes that were made to an earlier reading of it.
+std::optional<Job> withChangesOf(const Job& changed, const QByteArray& bytes, const QString& path)
+{
+    std::optional<Job> job = parseJob(bytes, path);
+    for (const Step& step : changed.steps) {
+        if (!job || !step.isChanged())
+            continue;
+        Step* target = job->findStep(step.name);
+        if (!target) {
+            fail(QStringLiteral("%1: the step \"%2\" was removed while it was edited").arg(path, step.name));
+            return std::nullopt;
+        }
+        target->newEntries = step.newEntries;
+        target->reports = step.reports;
+        target->reportsChanged = step.reportsChanged;
+    }
+    return job;
 }
 
 } // namespace
@@ -67,7 +79,17 @@ int JobStore::save(const QString& name, const OpenJob& open)
     QSaveFile file(pathOf(name));
     if (!open.lock || !open.lock->isLocked())
         return fail(file.fileName() + ": cannot be written: no lock file can be made in its folder");
-    const QByteArray bytes = formatJob(open.job);
+
+    // A script or a text editor takes no lock, and may have written the file since it was read.
+    const std::optional<QByteArray> present = readJobFile(file.fileName());
+    if (!present)
+        return 1;
+    const std::optional<Job> job =
+        *present == open.bytes ? open.job : withChangesOf(open.job, *present, file.fileName());
+    if (!job)
+        return 1;
+
+    const QByteArray bytes = formatJob(*job);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
         || !file.commit())
         return fail(file.fileName() + ": cannot be written: " + file.errorString());
@@ -98,20 +120,16 @@ Job* JobStore::job(const QString& name)
         return nullptr;
     }
 
-    QFile file(pathOf(name));
-    auto lock = mLocking ? std::make_unique<QLockFile>(file.fileName() + ".lock") : nullptr;
-    if (lock && !waitFor(*lock, name)) {
-        fail(file.fileName() + ": another host still holds its lock");
+    const QString path = pathOf(name);
+    const QString lockPath = path + ".lock";
+    auto lock = mLocking ? std::make_unique<QLockFile>(lockPath) : nullptr;
+    if (lock && waitForJobLock(*lock, lockPath) != 0)
         return nullptr;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(file.fileName() + ": cannot be read: " + file.errorString());
-        return nullptr;
-    }
-    std::optional<Job> job = parseJob(file.readAll(), file.fileName());
+    const std::optional<QByteArray> bytes = readJobFile(path);
+    std::optional<Job> job = bytes ? parseJob(*bytes, path) : std::nullopt;
     if (!job)
         return nullptr;
-    return &mOpenJobs.emplace(name, OpenJob{std::move(*job), std::move(lock)}).first->second.job;
+    return &mOpenJobs.emplace(name, OpenJob{std::move(*job), *bytes, std::move(lock)}).first->second.job;
 }
 
 Step* JobStore::step(const StepName& name)

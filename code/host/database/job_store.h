@@ -40,6 +40,7 @@ private:
     struct OpenJob
     {
         Job job;
+        QByteArray bytes; ///< of the file as it was read
         std::unique_ptr<QLockFile> lock;
     };
 

@@ -33,11 +33,10 @@ int entityExist(const Call& call)
     const QString name = call.line.value("name");
     if (call.line.value("op") == "yesno")
         call.reply.text = names.contains(name) ? "yes" : "no";
-    else
-        call.reply.text = (name == "*"            ? names
-                           : names.contains(name) ? QStringList{name}
-                                                  : QStringList())
-                              .join(';');
+    else if (name == "*")
+        call.reply.text = names.join(';');
+    else if (names.contains(name))
+        call.reply.text = name;
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "interpreter/line.h"
 
+#include "system/json_text.h"
 #include "system/log.h"
 
 #include <QJsonArray>
@@ -17,12 +18,6 @@ bool needsQuotes(const QString& value)
     };
     return !value.isEmpty()
            && (value.front().isSpace() || value.back().isSpace() || std::ranges::any_of(value, isSpecial));
-}
-
-QString quoted(const QString& value)
-{
-    const QString list = QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
-    return list.mid(1, list.size() - 2);
 }
 
 /// Takes everything up to the next comma from the front of `rest`.
@@ -104,7 +99,8 @@ QString Line::text() const
 {
     QString result = name;
     for (const auto& [key, value] : arguments)
-        result.append(',').append(key).append('=').append(needsQuotes(value) ? quoted(value) : value);
+        result.append(',').append(key).append('=').append(needsQuotes(value) ? QString(jsonText(value))
+                                                                             : value);
     return result;
 }
 

@@ -1,3 +1,4 @@
+#include "database/job_lock.h"
 #include "interpreter/host_command.h"
 #include "system/environment.h"
 
@@ -27,8 +28,11 @@ int runScript(const Call& call)
     const Line& line = call.line;
     if (line.value("name").isEmpty())
         return line.refuse("no script is named");
+    if (line.value("dirmode") == "global" && rootFolder().isEmpty())
+        return line.refuse("there is no root to find a global script in");
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    markAsWaitedFor(environment);
     for (const auto& [key, value] : line.arguments) {
         if (!key.startsWith("env"))
             continue;
