@@ -1,7 +1,10 @@
 #include "model/qz_command/qz_fill_command.h"
+#include "model/qz_template/qz_template.h"
+#include "support/model_text.h"
 #include "support/printers.h"
 #include "support/property_edits.h"
 #include "support/shape_printers.h"
+#include "support/test_host.h"
 
 #include <quemora/gen_log.h>
 
@@ -97,6 +100,19 @@ TEST(FillCommand, TheUserSymbolKeepsItsSizeWhenItsSystemOrTheUnitsChange)
     EXPECT_FALSE(commitProperty(fill, "symUnits", 1));
     fill.setUnits(UnitsEnum::Mm);
     EXPECT_EQ(fill.values().symbol, DmlSymbol("logo", false));
+}
+
+TEST(FillCommand, ASymbolWhoseFileNamesNoSystemIsImperialLikeAPads)
+{
+    using namespace Testing::ModelText;
+    const Testing::TestHost host;
+    const QString path =
+        host.writeFile("fill.xml", model("mm", command("PatternFill", property("symName", "r100"))));
+
+    TilvaneTemplate loaded;
+    ASSERT_EQ(loaded.readFromFile(qPrintable(path), UnitsEnum::Mm), 0);
+    const auto& fill = dynamic_cast<const PatternFillCommand&>(*loaded.commands().at(0));
+    EXPECT_EQ(fill.values().symbol, DmlSymbol("r100", false));
 }
 
 TEST(FillCommand, EditingKeepsTheDotOffsetAtLeastTheDiameter)

@@ -41,7 +41,7 @@ void AddBarcodeComm::setCaption(bool showText, TextSide side, const QString& fon
 
 int AddBarcodeComm::update()
 {
-    const int height = Units::units2Pixels(mBarcode.height, units());
+    const int height = pixels(mBarcode.height);
     const bool hasSide = textSides.contains(mBarcode.textSide);
     QZ_TRY(layOut({
         .text = hasSide ? mBarcode.text : QString(),
@@ -60,7 +60,7 @@ int AddBarcodeComm::update()
 
 int AddBarcodeComm::featureArguments(Arguments& arguments, UnitsEnum hostUnits) const
 {
-    const double size = Units::units2Units(characterSize, units(), hostUnits);
+    const double size = converted(characterSize, hostUnits);
     arguments = placeArguments("text", hostUnits);
     appendOrientation(arguments);
     arguments.emplace_back("text_type", "barcode");
@@ -75,7 +75,7 @@ int AddBarcodeComm::featureArguments(Arguments& arguments, UnitsEnum hostUnits) 
     arguments.emplace_back("bar_add_string", mBarcode.showText);
     arguments.emplace_back("bar_add_string_pos", textSides.word(mBarcode.textSide));
     arguments.emplace_back("bar_width", Units::units2Units(barWidth.value, barWidth.units, hostUnits));
-    arguments.emplace_back("bar_height", Units::units2Units(mBarcode.height, units(), hostUnits));
+    arguments.emplace_back("bar_height", converted(mBarcode.height, hostUnits));
     return 0;
 }
 

@@ -123,24 +123,24 @@ int AddBreakTabCommand::run(const TemplateRunParams& params, LineModeCommandRunn
         return 0;
     UnitsEnum hostUnits;
     QZ_TRY(queryHostUnits(runner, hostUnits));
-    const auto converted = [&](float length) { return Units::units2Units(length, units(), hostUnits); };
 
     const BreakTabSymbol::Values& tab = mSymbol.values();
     Arguments arguments = {
         {"brktab_symbol", BreakTabSymbol::types.word(tab.type)},
-        {"length", converted(tab.tabLength)},
+        {"length", converted(tab.tabLength, hostUnits)},
         {"mousebite_num", tab.mouseBites.count},
-        {"mousebite_diam", converted(tab.mouseBites.diameter)},
-        {"mousebite_spacing", converted(tab.mouseBites.spacingBetweenBytes)},
-        {"mousebite_offset", converted(tab.mouseBites.offsetFromBoardProfile)},
-        {"mousebite_edge_diam", converted(tab.mouseBites.edgeDiameter)},
-        {"mousebite_edge_entry", converted(tab.mouseBites.edgeEntry)},
-        {"ee_length", converted(tab.exitEntryLength)},
+        {"mousebite_diam", converted(tab.mouseBites.diameter, hostUnits)},
+        {"mousebite_spacing", converted(tab.mouseBites.spacingBetweenBytes, hostUnits)},
+        {"mousebite_offset", converted(tab.mouseBites.offsetFromBoardProfile, hostUnits)},
+        {"mousebite_edge_diam", converted(tab.mouseBites.edgeDiameter, hostUnits)},
+        {"mousebite_edge_entry", converted(tab.mouseBites.edgeEntry, hostUnits)},
+        {"ee_length", converted(tab.exitEntryLength, hostUnits)},
         {"ee_angle", tab.exitEntryAngle},
     };
     const auto appendSpacing = [&](const SpacingNames& names, TabSpacing spacing) {
         const bool isLength = spacing.type == SpacingType::InWorkingUnits;
-        arguments.emplace_back(names.valueArgument, isLength ? converted(spacing.value) : spacing.value);
+        arguments.emplace_back(names.valueArgument,
+                               isLength ? converted(spacing.value, hostUnits) : spacing.value);
         arguments.emplace_back(names.typeArgument, names.types().word(spacing.type));
     };
     appendSpacing(corner, mValues.cornerSpacing);

@@ -122,8 +122,7 @@ QList<Point> AddBreakTabCommand::previewTabPositions(const Polygon& boardProfile
         return {};
     switch (mValues.placement) {
     case TabPlacement::MultiplePlacements:
-        return multiplePositions(boardProfile, mValues.side,
-                                 Units::units2Pixels(mSymbol.values().tabLength, units()));
+        return multiplePositions(boardProfile, mValues.side, pixels(mSymbol.values().tabLength));
     case TabPlacement::SinglePlacement:
         return singlePositions(boardProfile, mValues, units());
     }

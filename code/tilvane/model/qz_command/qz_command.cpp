@@ -15,9 +15,9 @@ namespace {
 
 /// In the order of CommandType.
 constexpr const char* typeNames[] = {
-    "NULL",        "AddSNR",     "SetProfile",   "AutoSNR",     "AddRoutLayer", "CreateMoat",
-    "AddVCuts",    "AddBreakTab", "AddFeature",  "PatternFill", "SimpleSnR",    "AddRectSurface",
-    "AddText",     "AddBarcode", "RoundCorners", "RunScript",
+    "NULL",     "AddSNR",      "SetProfile",   "AutoSNR",     "AddRoutLayer", "CreateMoat",
+    "AddVCuts", "AddBreakTab", "AddFeature",   "PatternFill", "SimpleSnR",    "AddRectSurface",
+    "AddText",  "AddBarcode",  "RoundCorners", "RunScript",
 };
 
 int nextUID()
@@ -124,15 +124,14 @@ int Command::writeTypeAndUnits(XmlHelper& xml) const
 
 int Command::readUnitsAttribute(XmlHelper& xml)
 {
-    UnitsEnum units = mUnits;
-    QZ_TRY(xml.readAttribute("units", units));
-    setUnits(units);
-    return 0;
+    // Not through setUnits, which may adapt values that the element is yet to give or to leave alone.
+    return QZ_LOG_FAILURE(xml.readAttribute("units", mUnits));
 }
 
 void Command::getProperties(QList<BaseProperty*>& list)
 {
-    PropertyListBuilder add = PropertyListBuilder(list, *this).group("General", QZ_TEXT(358, "General properties"));
+    PropertyListBuilder add =
+        PropertyListBuilder(list, *this).group("General", QZ_TEXT(358, "General properties"));
     add.options("units", QZ_TEXT(363, "Command units"), mUnits);
 }
 

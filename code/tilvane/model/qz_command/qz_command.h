@@ -108,6 +108,10 @@ protected:
     /// Copies neither the UID, the parent nor the callback receiver.
     Command& operator=(const Command& other);
 
+    /// One of the command's lengths in other units, and in whole host units.
+    double converted(double length, UnitsEnum to) const { return Units::units2Units(length, mUnits, to); }
+    int pixels(double length) const { return Units::units2Pixels(length, mUnits); }
+
     int writeTypeAndUnits(XmlHelper& xml) const;
     int readUnitsAttribute(XmlHelper& xml);
 

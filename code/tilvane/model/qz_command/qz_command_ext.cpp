@@ -1,5 +1,6 @@
 #include "model/qz_command/qz_command_ext.h"
 
+#include "model/qz_command/qz_dml_symbol.h"
 #include "model/qz_command/qz_line_mode.h"
 #include "model/qz_gen/qz_status.h"
 #include "model/qz_gen/qz_text.h"
@@ -140,8 +141,8 @@ void CommandExt::getProperties(QList<BaseProperty*>& list)
 
 QStringList CommandExt::getPropertyOptions(const QString& name, bool fullList) const
 {
-    return sameName(name, "symUnits") ? QStringList{"Imperial", "Metric"}
-                                      : Command::getPropertyOptions(name, fullList);
+    return sameName(name, DmlSymbol::systems.property) ? DmlSymbol::systems.texts()
+                                                       : Command::getPropertyOptions(name, fullList);
 }
 
 } // namespace Tilvane

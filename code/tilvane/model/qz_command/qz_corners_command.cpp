@@ -41,11 +41,12 @@ int RoundCornersCommand::run(const TemplateRunParams& /*params*/, LineModeComman
     QZ_TRY(queryHostUnits(runner, hostUnits));
     const UnitsEnum smallUnits = hostUnits == UnitsEnum::Inch ? UnitsEnum::Mil : UnitsEnum::Micron;
     const bool isRound = mValues.style == CornerStyle::Round;
-    return send(runner, "qzt_round_profile_corners", {
-        {"radius_x", Units::units2Units(isRound ? mValues.radius : mValues.dx, units(), smallUnits)},
-        {"radius_y", Units::units2Units(isRound ? mValues.radius : mValues.dy, units(), smallUnits)},
-        {"style", styles.word(mValues.style)},
-    });
+    return send(runner, "qzt_round_profile_corners",
+                {
+                    {"radius_x", converted(isRound ? mValues.radius : mValues.dx, smallUnits)},
+                    {"radius_y", converted(isRound ? mValues.radius : mValues.dy, smallUnits)},
+                    {"style", styles.word(mValues.style)},
+                });
 }
 
 void RoundCornersCommand::getProperties(QList<BaseProperty*>& list)
@@ -74,7 +75,8 @@ bool RoundCornersCommand::isValidProperyValue(const QString& name, const QVarian
     return !isOneOf(name, "radius", "dx", "dy") || limited(floatValue(value), units()) == floatValue(value);
 }
 
-void RoundCornersCommand::postCB(const QString& /*name*/, const QVariant& /*newValue*/, const QVariant& /*oldValue*/)
+void RoundCornersCommand::postCB(const QString& /*name*/, const QVariant& /*newValue*/,
+                                 const QVariant& /*oldValue*/)
 {
     for (float* length : {&mValues.radius, &mValues.dx, &mValues.dy})
         *length = limited(*length, units());

@@ -115,8 +115,8 @@ Arguments AddFeatureCommand::placeArguments(const char* feature, UnitsEnum hostU
         {"attributes", true},
         {"ref_type", refElements.word(mValues.refElement)},
         {"ref_pos", refPoints.word(mValues.refPoint)},
-        {"x", Units::units2Units(mValues.x, units(), hostUnits)},
-        {"y", Units::units2Units(mValues.y, units(), hostUnits)},
+        {"x", converted(mValues.x, hostUnits)},
+        {"y", converted(mValues.y, hostUnits)},
     };
 }
 

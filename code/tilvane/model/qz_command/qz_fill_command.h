@@ -108,8 +108,6 @@ public:
     bool operator==(const PatternFillCommand& other) const;
 
 private:
-    int pixels(float length) const { return Units::units2Pixels(length, units()); }
-
     void previewDots();
     int previewHatch();
     int previewSymbol();

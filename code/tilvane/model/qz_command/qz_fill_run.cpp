@@ -29,7 +29,7 @@ int PatternFillCommand::appendStyle(Arguments& arguments, int panelId, UnitsEnum
         arguments.emplace_back("solid_type", "surface");
     } else if (mValues.fillType == FillType::RasterFill) {
         arguments.emplace_back("solid_type", "fill");
-        arguments.emplace_back("min_brush", Units::units2Units(mValues.minBrushSize, units(), hostUnits));
+        arguments.emplace_back("min_brush", converted(mValues.minBrushSize, hostUnits));
         arguments.emplace_back("use_arcs", mValues.useArcs);
     } else {
         QZ_TRY(appendTile(arguments, panelId, hostUnits));
@@ -81,15 +81,13 @@ void PatternFillCommand::appendOutline(Arguments& arguments, UnitsEnum hostUnits
                                      : std::min(mValues.stepX, mValues.stepY) / 2;
     // In mil or micron, like the sizes of a symbol.
     if (width > 0)
-        arguments.emplace_back("outline_width",
-                               narrowed(Units::units2Units(width, units(), hostUnits) * 1000));
+        arguments.emplace_back("outline_width", narrowed(converted(width, hostUnits) * 1000));
     if (mValues.fillType == FillType::NegativeDots || mValues.fillType == FillType::NegativeHatch)
         arguments.emplace_back("outline_invert", true);
 }
 
 Arguments PatternFillCommand::areaArguments(UnitsEnum hostUnits) const
 {
-    const auto converted = [&](float length) { return Units::units2Units(length, units(), hostUnits); };
     Arguments arguments = {
         {"nest_sr", mValues.snrNesting},
         {"polarity", fillPolarities.word(mValues.polarity)},
@@ -97,17 +95,17 @@ Arguments PatternFillCommand::areaArguments(UnitsEnum hostUnits) const
     };
     arguments.emplace_back("consider_feat", mValues.featureSpacing != 0);
     if (mValues.featureSpacing != 0) {
-        arguments.emplace_back("feat_margin", converted(mValues.featureSpacing));
+        arguments.emplace_back("feat_margin", converted(mValues.featureSpacing, hostUnits));
         arguments.emplace_back("consider_brd_feat", mValues.nestedFeatures);
     }
     arguments.emplace_back("consider_drill", mValues.drillSpacing != 0);
     if (mValues.drillSpacing != 0) {
-        arguments.emplace_back("drill_margin", converted(mValues.drillSpacing));
+        arguments.emplace_back("drill_margin", converted(mValues.drillSpacing, hostUnits));
         arguments.emplace_back("consider_brd_drill", mValues.nestedDrills);
     }
-    arguments.emplace_back("sr_margin", converted(mValues.snrSpacing));
-    arguments.emplace_back("step_margin", converted(mValues.profileSpacing));
-    arguments.emplace_back("step_max_dist", converted(mValues.stepMaxDistance));
+    arguments.emplace_back("sr_margin", converted(mValues.snrSpacing, hostUnits));
+    arguments.emplace_back("step_margin", converted(mValues.profileSpacing, hostUnits));
+    arguments.emplace_back("step_max_dist", converted(mValues.stepMaxDistance, hostUnits));
     if (!attributes().list().empty())
         arguments.emplace_back("attributes", true);
     return arguments;

@@ -28,11 +28,12 @@ int CreateMoatCommand::run(const TemplateRunParams& params, LineModeCommandRunne
     QZ_TRY(CommandExt::run(params, runner));
     UnitsEnum hostUnits;
     QZ_TRY(queryHostUnits(runner, hostUnits));
-    return send(runner, "qzt_create_moat", {
-        {"line_width", Units::units2Units(mValues.lineWidth, units(), hostUnits)},
-        {"line_cap", capEndings.word(mValues.capEnding)},
-        {"allow_overlap", mValues.allowOverlap},
-    });
+    return send(runner, "qzt_create_moat",
+                {
+                    {"line_width", converted(mValues.lineWidth, hostUnits)},
+                    {"line_cap", capEndings.word(mValues.capEnding)},
+                    {"allow_overlap", mValues.allowOverlap},
+                });
 }
 
 void CreateMoatCommand::getProperties(QList<BaseProperty*>& list)
@@ -46,7 +47,8 @@ void CreateMoatCommand::getProperties(QList<BaseProperty*>& list)
 
 QStringList CreateMoatCommand::getPropertyOptions(const QString& name, bool fullList) const
 {
-    return sameName(name, capEndings.property) ? capEndings.texts() : CommandExt::getPropertyOptions(name, fullList);
+    return sameName(name, capEndings.property) ? capEndings.texts()
+                                               : CommandExt::getPropertyOptions(name, fullList);
 }
 
 } // namespace Tilvane

@@ -26,9 +26,9 @@ void SetProfileCommand::setOutlineToBoundingRect(const Shape& shape)
 
 int SetProfileCommand::update()
 {
-    const auto pixels = [&](float length) { return Units::units2Pixels(length, units()); };
     if (isOutlineEmpty())
-        mValues.outline = Polygon::fromBox({pixels(mValues.llx), pixels(mValues.lly), pixels(mValues.width), pixels(mValues.height)});
+        mValues.outline = Polygon::fromBox(
+            {pixels(mValues.llx), pixels(mValues.lly), pixels(mValues.width), pixels(mValues.height)});
     else
         takeNumbersFromOutline();
     return 0;

@@ -18,14 +18,10 @@ SimpleSnRCommand::SimpleSnRCommand(float xOffset, float yOffset, int numX, int n
     , mValues{xOffset, yOffset, numX, numY, xSpacing, ySpacing, std::move(boardProfile)}
 {}
 
-float SimpleSnRCommand::converted(float length, UnitsEnum wanted) const
-{
-    return Length{length, units()}.in(wanted);
-}
-
 void SimpleSnRCommand::getProperties(QList<BaseProperty*>& list)
 {
-    PropertyListBuilder add = PropertyListBuilder(list, *this).group("Snr_Entry", QZ_TEXT(1326, "Step and Repeat"));
+    PropertyListBuilder add =
+        PropertyListBuilder(list, *this).group("Snr_Entry", QZ_TEXT(1326, "Step and Repeat"));
     add.length("xOffset", QZ_TEXT(1334, "x Offset"), mValues.xOffset, -100_inch, 100_inch)
         .description(QZ_TEXT(1335, "horizontal offset from lower left"));
     add.length("yOffset", QZ_TEXT(1341, "y Offset"), mValues.yOffset, -100_inch, 100_inch)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/qz_command/qz_command.h"
+#include "model/qz_gen/qz_length.h"
 #include "model/qz_shapes/qz_polygon.h"
 
 namespace Tilvane {
@@ -31,10 +32,10 @@ public:
     const Values& values() const { return mValues; }
     void setValues(Values values) { mValues = std::move(values); }
 
-    float xOffset(UnitsEnum wanted) const { return converted(mValues.xOffset, wanted); }
-    float yOffset(UnitsEnum wanted) const { return converted(mValues.yOffset, wanted); }
-    float xSpacing(UnitsEnum wanted) const { return converted(mValues.xSpacing, wanted); }
-    float ySpacing(UnitsEnum wanted) const { return converted(mValues.ySpacing, wanted); }
+    float xOffset(UnitsEnum wanted) const { return narrowed(converted(mValues.xOffset, wanted)); }
+    float yOffset(UnitsEnum wanted) const { return narrowed(converted(mValues.yOffset, wanted)); }
+    float xSpacing(UnitsEnum wanted) const { return narrowed(converted(mValues.xSpacing, wanted)); }
+    float ySpacing(UnitsEnum wanted) const { return narrowed(converted(mValues.ySpacing, wanted)); }
     int numX() const { return mValues.numX; }
     int numY() const { return mValues.numY; }
     const Polygon& boardProfile() const { return mValues.boardProfile; }
@@ -53,8 +54,6 @@ public:
     }
 
 private:
-    float converted(float length, UnitsEnum wanted) const;
-
     Values mValues;
 };
 

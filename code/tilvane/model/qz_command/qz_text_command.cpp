@@ -25,9 +25,9 @@ void AddTextComm::setTextParameters(float charWidth, float charHeight, float pen
 
 int AddTextComm::update()
 {
-    const int width = Units::units2Pixels(mText.charWidth, units());
-    const int height = Units::units2Pixels(mText.charHeight, units());
-    const int pen = Units::units2Pixels(mText.penWidth, units());
+    const int width = pixels(mText.charWidth);
+    const int height = pixels(mText.charHeight);
+    const int pen = pixels(mText.penWidth);
     return layOut({
         .text = mText.text,
         .fontFamily = mText.fontFamily,
@@ -41,15 +41,14 @@ int AddTextComm::update()
 
 int AddTextComm::featureArguments(Arguments& arguments, UnitsEnum hostUnits) const
 {
-    const auto converted = [&](float length) { return Units::units2Units(length, units(), hostUnits); };
     const double hostPen = Units::units2Units(basicPen.value, basicPen.units, hostUnits);
     arguments = placeArguments("text", hostUnits);
     appendOrientation(arguments);
     arguments.emplace_back("text_type", "string");
     arguments.emplace_back("text", mText.text);
-    arguments.emplace_back("x_size", converted(mText.charWidth));
-    arguments.emplace_back("y_size", converted(mText.charHeight));
-    arguments.emplace_back("w_factor", narrowed(converted(mText.penWidth) / hostPen));
+    arguments.emplace_back("x_size", converted(mText.charWidth, hostUnits));
+    arguments.emplace_back("y_size", converted(mText.charHeight, hostUnits));
+    arguments.emplace_back("w_factor", narrowed(converted(mText.penWidth, hostUnits) / hostPen));
     arguments.emplace_back("fontname", mText.fontFamily);
     return 0;
 }

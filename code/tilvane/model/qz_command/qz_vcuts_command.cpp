@@ -30,14 +30,14 @@ int AddVCutsCommand::run(const TemplateRunParams& params, LineModeCommandRunner&
     QZ_TRY(CommandExt::run(params, runner));
     UnitsEnum hostUnits;
     QZ_TRY(queryHostUnits(runner, hostUnits));
-    const auto length = [&](float value) { return Units::units2Units(value, units(), hostUnits); };
-    return send(runner, "qzt_add_vcuts", {
-        {"line_width", length(mValues.lineWidth)},
-        {"min_board_spacing", length(mValues.minBoardSpacing)},
-        {"min_panel_spacing", length(mValues.minPanelSpacing)},
-        {"cut_between", mValues.cutBetween},
-        {"cut_option", cutOptions.word(mValues.cutOption)},
-    });
+    return send(runner, "qzt_add_vcuts",
+                {
+                    {"line_width", converted(mValues.lineWidth, hostUnits)},
+                    {"min_board_spacing", converted(mValues.minBoardSpacing, hostUnits)},
+                    {"min_panel_spacing", converted(mValues.minPanelSpacing, hostUnits)},
+                    {"cut_between", mValues.cutBetween},
+                    {"cut_option", cutOptions.word(mValues.cutOption)},
+                });
 }
 
 void AddVCutsCommand::getProperties(QList<BaseProperty*>& list)
@@ -45,29 +45,33 @@ void AddVCutsCommand::getProperties(QList<BaseProperty*>& list)
     CommandExt::getProperties(list);
     PropertyListBuilder add(list, *this);
     add.length("lineWidth", QZ_TEXT(3263, "line width"), mValues.lineWidth, thinnestLine, 1_inch);
-    add.length("minBoardSpacing", QZ_TEXT(3270, "Minimal spacing between boards"), mValues.minBoardSpacing, 0_mm, unlimitedLength);
-    add.length("minPanelSpacing", QZ_TEXT(3275, "Minimal distance from panel edge"), mValues.minPanelSpacing, 0_mm, unlimitedLength);
+    add.length("minBoardSpacing", QZ_TEXT(3270, "Minimal spacing between boards"), mValues.minBoardSpacing,
+               0_mm, unlimitedLength);
+    add.length("minPanelSpacing", QZ_TEXT(3275, "Minimal distance from panel edge"), mValues.minPanelSpacing,
+               0_mm, unlimitedLength);
     add.flag("cutBetween", QZ_TEXT(3280, "Cut between boards"), mValues.cutBetween);
     add.options("cutOption", QZ_TEXT(3285, "line orientation"), mValues.cutOption);
 }
 
 QStringList AddVCutsCommand::getPropertyOptions(const QString& name, bool fullList) const
 {
-    return sameName(name, cutOptions.property) ? cutOptions.texts() : CommandExt::getPropertyOptions(name, fullList);
+    return sameName(name, cutOptions.property) ? cutOptions.texts()
+                                               : CommandExt::getPropertyOptions(name, fullList);
 }
 
 bool AddVCutsCommand::isValidProperyValue(const QString& name, const QVariant& value) const
 {
     if (!isOneOf(name, "minBoardSpacing", "minPanelSpacing"))
         return true;
-    const int valueInPixels = Units::units2Pixels(floatValue(value), units());
-    const int halfMinLWInPixels = Units::units2Pixels(mValues.lineWidth / 2, units());
+    const int valueInPixels = pixels(floatValue(value));
+    const int halfMinLWInPixels = pixels(mValues.lineWidth / 2);
     return QZ_CHECK(valueInPixels >= halfMinLWInPixels);
 }
 
-void AddVCutsCommand::postCB(const QString& /*name*/, const QVariant& /*newValue*/, const QVariant& /*oldValue*/)
+void AddVCutsCommand::postCB(const QString& /*name*/, const QVariant& /*newValue*/,
+                             const QVariant& /*oldValue*/)
 {
-    if (Units::units2Pixels(mValues.lineWidth, units()) < thinnestLine.pixels())
+    if (pixels(mValues.lineWidth) < thinnestLine.pixels())
         mValues.lineWidth = thinnestLine.in(units());
     for (float* spacing : {&mValues.minBoardSpacing, &mValues.minPanelSpacing})
         *spacing = std::max(*spacing, mValues.lineWidth / 2);
