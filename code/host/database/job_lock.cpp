@@ -32,6 +32,10 @@ int waitForJobLock(QLockFile& lock, const QString& lockPath)
     lock.setStaleLockTime(0);
     if (lock.tryLock(quietWaitMs) || lock.error() != QLockFile::LockFailedError)
         return 0;
+    // A host that died before it wrote its name into the lock is never seen to be dead. Nothing can remove
+    // the lock of a live one.
+    if (!lock.getLockInfo(nullptr, nullptr, nullptr) && lock.removeStaleLockFile() && lock.tryLock())
+        return 0;
     if (isHeldByWaitingHost(lock))
         return fail(lockPath + ": the job is locked by the host that runs this script");
     gen__log_write("NONE", "Waiting for another host to release %s", qUtf8Printable(lockPath));

@@ -84,7 +84,13 @@ std::optional<Outlines> moire(const Values& values)
 {
     const auto [ringWidth, gap, ringCount, lineWidth, lineLength, angle] = values;
     Outlines parts = {centredBox(lineLength, lineWidth, angle), centredBox(lineWidth, lineLength, angle)};
-    for (int ring = 1; ring <= ringCount && ringWidth > 0; ++ring) {
+
+    // Flattened circles this close cross each other all the way round, which takes minutes to untangle.
+    if (ringWidth > flatness && gap <= flatness) {
+        parts.push_back(circle(ringCount * (ringWidth + gap)));
+        return united(parts);
+    }
+    for (int ring = 1; ring <= ringCount && ringWidth > flatness; ++ring) {
         const double radius = ring * (ringWidth + gap);
         parts.push_back(circle(radius));
         parts.push_back(reversed(circle(radius - ringWidth)));

@@ -98,6 +98,7 @@ TEST(SymbolOutlines, HaveTheEdgesAndAreasOfTheirKinds)
         {"bfs10", {2, 0, 8, 0, 50}},
         {"cross100x60x10x4x50x50xs", {1, 0, 12, 0, 1000 + 240 - 40}},
         {"cross100x60x10x4x0x0xs", {1, 0, 6, 0, 1000 + 240 - 40}},
+        {"moire5x0x2x2x10x30", {1, 0, 0, 1, pi * 100}},
         {"moire2x8x2x2x10x30", {3, 2, 12, 4, pi * (100 - 64 + 400 - 324) + 36}},
     };
     for (const auto& [name, expected] : cases) {
