@@ -18,4 +18,9 @@ QmExtFileDialog::QmExtFileDialog(QWidget* parent, const QString& folderName, boo
             places.append(QUrl::fromLocalFile(place.filePath()));
     }
     setSidebarUrls(places);
+
+    // Left alone, the side bar is too narrow for the folder's name.
+    constexpr int iconAndMargins = 48;
+    if (auto* sideBar = findChild<QWidget*>("sidebar"))
+        sideBar->setMinimumWidth(fontMetrics().horizontalAdvance(folderName) + iconAndMargins);
 }

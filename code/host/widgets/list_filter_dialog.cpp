@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,6 +45,17 @@ QStringList ListFilterDialog::selectedItems() const
             names.append(item->text());
     }
     return names;
+}
+
+void ListFilterDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Down)
+        return QDialog::keyPressEvent(event);
+    mList->setFocus();
+    for (int row = 0; row < mList->count() && selectedItems().isEmpty(); ++row) {
+        if (!mList->isRowHidden(row))
+            mList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    }
 }
 
 void ListFilterDialog::applyFilter(const QString& pattern)

@@ -14,8 +14,8 @@
 
 TEST(ListFilterDialog, TypingNarrowsTheListUntilOneNameIsChosen)
 {
-    ListFilterDialog dialog(nullptr, {"panel", "pcb", "array"}, ListFilterDialog::SelectionMode::Single, "List",
-                            "&Filter:");
+    ListFilterDialog dialog(nullptr, {"panel", "pcb", "array"}, ListFilterDialog::SelectionMode::Single,
+                            "List", "&Filter:");
     dialog.setFilter("*");
     auto* filter = dialog.findChild<QLineEdit*>();
     QTest::keyClicks(filter, "a");
@@ -24,6 +24,10 @@ TEST(ListFilterDialog, TypingNarrowsTheListUntilOneNameIsChosen)
     EXPECT_EQ(dialog.selectedItems(), QStringList{"panel"});
     QTest::keyClicks(filter, "x");
     EXPECT_EQ(dialog.selectedItems(), QStringList());
+
+    dialog.setFilter("?[cr]");
+    QTest::keyClick(filter, Qt::Key_Down);
+    EXPECT_EQ(dialog.selectedItems(), QStringList{"pcb"}) << "the first of the names that are shown";
 }
 
 TEST(Help, ShowsTheUserGuideAndFailsForAnUnknownTopic)

@@ -109,13 +109,15 @@ TEST_F(Inspecting, TheCheckBoxMakesExactlyOneUndoRecord)
     click(rows()[1], EntityTWI::VisibilityColumn);
     auto* box = inspector.findChild<QCheckBox*>();
     ASSERT_TRUE(box);
-    EXPECT_EQ(undoCount(), 0);
-
-    box->click();
-    EXPECT_FALSE(pad->isVisible());
+    EXPECT_FALSE(pad->isVisible() || box->isChecked());
     EXPECT_EQ(rows()[1]->checkState(EntityTWI::VisibilityColumn), Qt::Unchecked);
     EXPECT_EQ(undoCount(), 1);
 
+    box->click();
+    EXPECT_TRUE(pad->isVisible());
+    EXPECT_EQ(undoCount(), 2);
+
+    undo();
     undo();
     canvas.setFocus();
     EXPECT_TRUE(pad->isVisible()) << "closing the box does not hide it again";

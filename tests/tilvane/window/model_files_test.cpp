@@ -56,6 +56,19 @@ TilvanerMainWindow* shownWindow()
 
 } // namespace
 
+TEST_F(ModelFiles, AValueThatIsBeingTypedIsTakenByTheToolBoxAndBySave)
+{
+    add("Add Round Global Fiducial");
+    ASSERT_TRUE(openEditor("symName"));
+    typeOver("r123");
+    add("Add Square Global Fiducial");
+    ASSERT_TRUE(openEditor("symName"));
+    typeOver("s456");
+    save("typed");
+    EXPECT_THAT(readFile(modelPath("typed.xml")).toStdString(),
+                testing::AllOf(testing::HasSubstr("r123"), testing::HasSubstr("s456")));
+}
+
 TEST_F(ModelFiles, ASavedModelOpensAgainWithNothingSelectedOrToUndo)
 {
     add("Add Moat");

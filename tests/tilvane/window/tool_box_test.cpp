@@ -54,6 +54,12 @@ TEST(ToolBox, EveryActionHasAPictureAndHeadingsDoNothingButFold)
     EXPECT_EQ(designer.undoCount(), 0);
 
     auto* header = static_cast<PushButtonWithIcons*>(toolBox.itemWidget(features, 0));
+    QTreeWidgetItem* pad = features->child(1);
+    QTest::mousePress(toolBox.viewport(), Qt::LeftButton, {}, cellCentre(toolBox, pad));
+    QMouseEvent move(QEvent::MouseMove, header->geometry().center(), Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(toolBox.viewport(), &move);
+    EXPECT_EQ(toolBox.currentItem(), pad) << "a drag that starts across a heading keeps its row";
+
     header->click();
     EXPECT_FALSE(features->isExpanded());
     EXPECT_TRUE(header->iconPath().endsWith("ParentNodeClosed.png"));

@@ -6,6 +6,7 @@
 #include "window/qz_EntitiesTree/qz_special_check_box.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace Tilvane {
 
@@ -60,6 +61,18 @@ void EntityInspectorItemDelegate::updateEditorGeometry(QWidget* editor, const QS
         editor->setGeometry(option.rect.adjusted(checkBoxIndent, 0, 0, 0));
     else
         QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+}
+
+bool EntityInspectorItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                              const QStyleOptionViewItem& /*option*/,
+                                              const QModelIndex& index)
+{
+    if (event->type() != QEvent::MouseButtonRelease || index.column() != EntityTWI::VisibilityColumn
+        || index != mInspector.currentIndex())
+        return false;
+    const auto* release = static_cast<QMouseEvent*>(event);
+    return release->button() == Qt::LeftButton && !release->modifiers()
+           && model->setData(index, index.data(Qt::CheckStateRole) != Qt::Checked);
 }
 
 } // namespace Tilvane

@@ -10,6 +10,8 @@ namespace Tilvane {
 namespace {
 
 constexpr int nameColumnWidth = 150;
+/// Narrow, to leave the names of nested properties as much of their column as can be.
+constexpr int groupIndentation = 12;
 
 } // namespace
 
@@ -18,6 +20,7 @@ PropertyEditor::PropertyEditor(QWidget* parent)
     , mDelegate(new PropertyItemDelegate(*this))
 {
     setColumnCount(2);
+    setIndentation(groupIndentation);
     setItemDelegate(mDelegate);
 }
 

@@ -59,6 +59,9 @@ void ActionsToolBoxTreeWidget::initialize(MainGraphicsView* view)
     for (int index = 0; index < topLevelItemCount(); ++index)
         addHeaderButton(index);
     connect(this, &QTreeWidget::itemDoubleClicked, this, &ActionsToolBoxTreeWidget::on_itemDoubleClicked);
+    // The tool box takes no focus, so a value that is being typed would go uncommitted with the selection.
+    if (view)
+        connect(this, &QTreeWidget::itemPressed, view, qOverload<>(&QWidget::setFocus));
 }
 
 int ActionsToolBoxTreeWidget::executeAction(int actionId, int subId)
@@ -107,6 +110,8 @@ void ActionsToolBoxTreeWidget::addHeaderButton(int topLevelItemIndex)
     QTreeWidgetItem* group = topLevelItem(topLevelItemIndex);
     auto* button = new PushButtonWithIcons(openGroupIcon, group->text(0), this);
     button->setMaximumHeight(headerHeight);
+    // A button that took the focus would become the current row when a drag starts across it.
+    button->setFocusPolicy(Qt::NoFocus);
     setItemWidget(group, 0, button);
     group->setTextAlignment(0, Qt::AlignHCenter);
     connect(button, &QPushButton::clicked, this,

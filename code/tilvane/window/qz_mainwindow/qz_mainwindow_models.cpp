@@ -100,6 +100,9 @@ int TilvanerMainWindow::openModel()
 
 int TilvanerMainWindow::saveModel()
 {
+    // Moving the focus commits a value that is being typed, which belongs in the file.
+    canvas().setFocus();
+
     QmExtFileDialog dialog(this, modelsFolderName, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QZ_TRY(setupModelFileDialog(dialog));

@@ -21,6 +21,10 @@ public:
     /// The selected names that the filter shows, in list order.
     QStringList selectedItems() const;
 
+protected:
+    /// The Down key leads from the filter into the list.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void applyFilter(const QString& pattern);
 
