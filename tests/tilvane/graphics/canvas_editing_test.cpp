@@ -223,9 +223,13 @@ TEST_F(CanvasEditing, UngroupingDeletesTheGroupOnceControlIsBackInTheEventLoop)
     canvas.groupSelected();
     const QList<GShape*> groups = GShape::findByClassType(ClassType::Group, canvas.scene());
     ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(designer.rowNames().size(), 3);
 
+    const QPointF place = itemOf(second).scenePos();
+    groups.first()->moveBy(1000, 0);
     groups.first()->setSelected(true);
     canvas.ungroupSelected();
+    EXPECT_EQ(itemOf(second).scenePos(), place) << "the item stands where its command says";
     const QGraphicsScene* holder = groups.first()->scene();
     EXPECT_NE(holder, canvas.scene());
     EXPECT_EQ(itemOf(second).parentItem(), canvas.getPanelItem());

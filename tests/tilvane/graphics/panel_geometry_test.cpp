@@ -1,7 +1,7 @@
 #include "graphics/qz_gshapes/qz_free_area.h"
 #include "graphics/qz_gshapes/qz_panel_geometry.h"
 #include "graphics/qz_gshapes/qz_panel_layout.h"
-#include "graphics/qz_gshapes/qz_shape_painters.h"
+#include "graphics/qz_gshapes/qz_shape_paths.h"
 #include "support/printers.h"
 #include "support/sample_panel.h"
 

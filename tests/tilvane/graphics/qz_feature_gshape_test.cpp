@@ -399,6 +399,20 @@ TEST_F(FeatureItem, NewReferenceLeavesTheFeatureWhereItIs)
     EXPECT_TRUE(liesAt(pad, 30, 40));
 }
 
+TEST_F(FeatureItem, MarkerSelectedAlongWithTheFeatureCanBeChosen)
+{
+    AddFeatureCommand& pad = addPad(185, 130);
+    canvas.showAnchorPoints(RefElement::ReferToPanel, true);
+    drag({170, 115}, {210, 150});
+    ASSERT_EQ(canvas.scene()->selectedItems().size(), 2);
+
+    pickFromMenu({185, 130}, "Set Reference Point");
+    click({200, 140});
+
+    EXPECT_EQ(pad.refPoint(), RefPoint::TopRight);
+    EXPECT_TRUE(liesAt(pad, -15, -10));
+}
+
 TEST_F(FeatureItem, MenuActsOnAllSelectedFeatures)
 {
     AddFeatureCommand& first = addPad(30, 40);

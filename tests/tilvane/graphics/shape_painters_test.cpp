@@ -1,5 +1,6 @@
 #include "graphics/qz_gshapes/qz_brush_palette.h"
 #include "graphics/qz_gshapes/qz_shape_painters.h"
+#include "graphics/qz_gshapes/qz_shape_paths.h"
 #include "support/sample_panel.h"
 
 #include <QPainter>

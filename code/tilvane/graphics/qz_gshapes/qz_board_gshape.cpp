@@ -2,6 +2,7 @@
 
 #include "graphics/qz_gshapes/qz_brush_palette.h"
 #include "graphics/qz_gshapes/qz_shape_painters.h"
+#include "graphics/qz_gshapes/qz_shape_paths.h"
 
 #include <QPainter>
 

@@ -1,6 +1,7 @@
 #include "graphics/qz_gshapes/qz_circle_gshape.h"
 
 #include "graphics/qz_gshapes/qz_brush_palette.h"
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
 #include "graphics/qz_gshapes/qz_shape_painters.h"
 
 #include <QPainter>
@@ -28,10 +29,7 @@ void CircleGShape::setShape(const Shape* shape)
 
 void CircleGShape::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/)
 {
-    QBrush fill = brush();
-    if (isSelected())
-        fill.setColor(Qt::blue);
-    painter->setBrush(fill);
+    painter->setBrush(selectionBrush());
     painter->setPen(pen());
     drawEllipseShape(mCircle, *painter);
     drawSelectionRect(*painter, boundingRect());

@@ -1,6 +1,6 @@
 #include "graphics/qz_gshapes/qz_feature_drawing.h"
 
-#include "graphics/qz_gshapes/qz_shape_painters.h"
+#include "graphics/qz_gshapes/qz_shape_paths.h"
 #include "model/qz_command/qz_barcode_command.h"
 
 namespace Tilvane {

@@ -30,6 +30,11 @@ FeatureGShape::~FeatureGShape()
     releaseCommand();
 }
 
+FeatureGShape* FeatureGShape::itemOf(const Command& command)
+{
+    return dynamic_cast<FeatureGShape*>(command.callbackReceiver());
+}
+
 void FeatureGShape::releaseCommand()
 {
     if (mCommand->callbackReceiver() == this)

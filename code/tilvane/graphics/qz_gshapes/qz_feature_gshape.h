@@ -24,6 +24,9 @@ public:
     explicit FeatureGShape(QGraphicsItem* parent = nullptr);
     ~FeatureGShape() override;
 
+    /// The item that shows the command, in constant time; null without one.
+    static FeatureGShape* itemOf(const Command& command);
+
     /// Draws the preview of a command that is visible and not deleted, with its origin at the offset, and
     /// leaves the painter's state as it is. A pen or a brush replaces the feature's own. It is cheap for a
     /// command that has an item: the paths are kept, and a feature out of sight is skipped.

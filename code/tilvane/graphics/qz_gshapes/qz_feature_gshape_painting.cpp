@@ -2,7 +2,9 @@
 #include "graphics/qz_gshapes/qz_feature_drawing.h"
 #include "graphics/qz_gshapes/qz_feature_gshape.h"
 #include "graphics/qz_gshapes/qz_feature_handles.h"
+#include "graphics/qz_gshapes/qz_paint_guards.h"
 #include "graphics/qz_gshapes/qz_panel_gshape.h"
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
 #include "graphics/qz_gshapes/qz_shape_painters.h"
 #include "model/qz_command/qz_feature_command.h"
 #include "model/qz_gen/qz_length.h"
@@ -30,11 +32,11 @@ void FeatureGShape::drawFeature(QPainter& painter, const AddFeatureCommand& comm
     if (!command.isVisible() || command.isHidden() || command.previewShape().isEmpty())
         return;
 
-    const auto* item = dynamic_cast<const FeatureGShape*>(command.callbackReceiver());
+    const FeatureGShape* item = itemOf(command);
     FeatureDrawing forOnce;
     FeatureDrawing& drawing = item ? *item->mDrawing : forOnce;
     drawing.follow(command);
-    const QPointF origin(offset.x(), offset.y());
+    const QPointF origin = toQPointF(offset);
     if (!paintableArea(painter).intersects(drawing.bounds().translated(origin)))
         return;
 

@@ -3,6 +3,7 @@
 #include "graphics/qz_gshapes/qz_feature_gshape.h"
 #include "graphics/qz_gshapes/qz_grid_snap.h"
 #include "graphics/qz_gshapes/qz_panel_gshape.h"
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
 #include "graphics/qz_gshapes/qz_shape_painters.h"
 #include "model/qz_command/qz_surface_command.h"
 #include "model/qz_command/qz_text_command.h"
@@ -26,10 +27,7 @@ bool hasArea(const QRectF& box)
 
 std::optional<QPointF> fit(AddRectangleSurfaceComm& surface, const QRectF& band)
 {
-    const auto length = [&](double pixels) {
-        return narrowed(Units::pixels2Units(truncated(pixels), surface.units()));
-    };
-    surface.setSurfaceSize(length(band.width()), length(band.height()));
+    surface.setSurfaceSize(toUnits(band.width(), surface.units()), toUnits(band.height(), surface.units()));
     return band.center();
 }
 

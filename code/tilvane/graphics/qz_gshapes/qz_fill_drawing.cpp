@@ -1,8 +1,11 @@
 #include "graphics/qz_gshapes/qz_fill_picture.h"
 #include "graphics/qz_gshapes/qz_free_area.h"
+#include "graphics/qz_gshapes/qz_paint_guards.h"
 #include "graphics/qz_gshapes/qz_panel_geometry.h"
 #include "graphics/qz_gshapes/qz_panel_layout.h"
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
 #include "graphics/qz_gshapes/qz_shape_painters.h"
+#include "graphics/qz_gshapes/qz_shape_paths.h"
 #include "graphics/qz_gshapes/qz_tile_stamp.h"
 #include "model/qz_gen/qz_length.h"
 

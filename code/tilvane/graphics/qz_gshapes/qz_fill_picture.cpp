@@ -1,7 +1,8 @@
 #include "graphics/qz_gshapes/qz_fill_picture.h"
 
 #include "graphics/qz_gshapes/qz_brush_palette.h"
-#include "graphics/qz_gshapes/qz_shape_painters.h"
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
+#include "graphics/qz_gshapes/qz_shape_paths.h"
 #include "model/qz_command/qz_fill_command.h"
 #include "model/qz_gen/qz_length.h"
 

@@ -1,7 +1,7 @@
 #include "graphics/qz_gshapes/qz_gshape.h"
 
 #include "graphics/qz_gshapes/qz_post_callback.h"
-#include "graphics/qz_gshapes/qz_shape_painters.h"
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
 #include "graphics/qz_gview/qz_gview.h"
 #include "model/qz_command/qz_command.h"
 #include "model/qz_gen/qz_text.h"
@@ -15,21 +15,12 @@
 namespace Tilvane {
 namespace {
 
-constexpr const char* classTypeNames[] = {"Undefined", "Panel",       "Board",  "Moat",        "Feature",
-                                          "BreakTab",  "Circle",      "Vertex", "PatternFill", "VCut",
-                                          "Group",     "ToolingHole", "Segment"};
-
 constexpr char positionPrefix[] = "updateCoords";
 
 int nextItemUID()
 {
     static int counter = 0;
     return counter++;
-}
-
-Point toPoint(const QPointF& point)
-{
-    return {truncated(point.x()), truncated(point.y())};
 }
 
 template <class Predicate>
@@ -47,21 +38,6 @@ QList<GShape*> findItems(const QGraphicsScene* scene, const QGraphicsItem* paren
 }
 
 } // namespace
-
-const char* classTypeName(ClassType type)
-{
-    const auto index = static_cast<std::size_t>(type);
-    return classTypeNames[index < std::size(classTypeNames) ? index : 0];
-}
-
-ClassType classTypeFromName(const QString& name)
-{
-    for (std::size_t index = 0; index < std::size(classTypeNames); ++index) {
-        if (sameName(name, classTypeNames[index]))
-            return static_cast<ClassType>(index);
-    }
-    return ClassType::Undefined;
-}
 
 int mmToPixels(float mm)
 {
@@ -119,75 +95,12 @@ QRectF GShape::boundingRect() const
     return toQRectF(shapeBoundingRect());
 }
 
-void GShape::setTransformation(float x, float y, float angle, bool mirrored)
+QBrush GShape::selectionBrush() const
 {
-    mTransformation = {x, y, angle, mirrored};
-    setPos(x, y);
-}
-
-void GShape::applyTransformation(const Transformation& transformation)
-{
-    setTransformation(transformation.x, transformation.y, transformation.angle, transformation.mirrored);
-}
-
-void GShape::offsetTransformation(const QPointF& delta)
-{
-    mTransformation.x = narrowed(mTransformation.x + delta.x());
-    mTransformation.y = narrowed(mTransformation.y + delta.y());
-}
-
-template <class Change>
-void GShape::manipulate(Change change)
-{
-    Shape* shape = getShape();
-    if (!shape)
-        return;
-
-    const Updating updating(*this);
-    prepareGeometryChange();
-    change(*shape);
-    const Point offset = shape->moveToOrigin(false);
-    const QPointF corner = -QPointF(offset.x(), offset.y());
-    QGraphicsItem::moveBy(corner.x(), corner.y());
-    offsetTransformation(corner);
-    update();
-}
-
-void GShape::rotate(float angle, const QPointF& centre)
-{
-    manipulate([&](Shape& shape) { shape.rotate(angle, toPoint(centre)); });
-}
-
-void GShape::rotateInPlace(float angle, bool aboutCentre)
-{
-    manipulate([&](Shape& shape) { shape.rotateInPlace(angle, aboutCentre); });
-}
-
-void GShape::mirrorX(const QPointF& axisPoint)
-{
-    manipulate([&](Shape& shape) { shape.mirrorX(toPoint(axisPoint)); });
-}
-
-void GShape::flipHorizontal(bool keepPosition)
-{
-    manipulate([&](Shape& shape) { shape.flipHorizontal(keepPosition); });
-}
-
-void GShape::mirrorY(const QPointF& axisPoint)
-{
-    manipulate([&](Shape& shape) { shape.mirrorY(toPoint(axisPoint)); });
-}
-
-void GShape::flipVertical(bool keepPosition)
-{
-    manipulate([&](Shape& shape) { shape.flipVertical(keepPosition); });
-}
-
-void GShape::moveBy(float dx, float dy)
-{
-    const Updating updating(*this);
-    QGraphicsItem::moveBy(dx, dy);
-    offsetTransformation(QPointF(dx, dy));
+    QBrush fill = mBrush;
+    if (isSelected())
+        fill.setColor(Qt::blue);
+    return fill;
 }
 
 QVariant GShape::itemChange(GraphicsItemChange change, const QVariant& value)
@@ -212,7 +125,8 @@ QVariant GShape::itemChange(GraphicsItemChange change, const QVariant& value)
     case ItemChildRemovedChange: {
         auto* child = dynamic_cast<GShape*>(value.value<QGraphicsItem*>());
         MainGraphicsView* view = canvasOf(scene());
-        if (!child || !view)
+        // A group keeps its row under any parent, until it is dissolved.
+        if (!child || !view || child->classType() == ClassType::Group)
             break;
         view->removeShapeTreeItem(child);
         if (change == ItemChildAddedChange)

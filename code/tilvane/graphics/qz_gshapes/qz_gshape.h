@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/qz_gshapes/qz_class_type.h"
 #include "model/qz_gen/qz_host_types.h"
 #include "model/qz_shapes/qz_shape.h"
 
@@ -15,27 +16,6 @@ class MainGraphicsView;
 namespace Tilvane {
 
 class Command;
-
-enum class ClassType : int {
-    Undefined = 0,
-    Panel = 1,
-    Board = 2,
-    Moat = 3,
-    Feature = 4,
-    BreakTab = 5,
-    Circle = 6,
-    Vertex = 7,
-    PatternFill = 8,
-    VCut = 9,
-    Group = 10,
-    ToolingHole = 11,
-    Segment = 12,
-};
-
-/// The name in an item's XML; "Undefined" for a code that is no type.
-const char* classTypeName(ClassType type);
-/// Ignores letter case. Undefined for an unknown name.
-ClassType classTypeFromName(const QString& name);
 
 /// How the kinds of items are stacked.
 namespace ZValue {
@@ -202,6 +182,9 @@ protected:
 
     /// Sets the display name and the opacity, and adds the flags.
     void setUpItem(const QString& displayName, GraphicsItemFlags flags, qreal opacity = 1);
+
+    /// The item's brush, in blue while the item is selected. A gradient keeps its look.
+    QBrush selectionBrush() const;
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 

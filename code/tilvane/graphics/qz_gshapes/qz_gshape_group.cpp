@@ -1,5 +1,6 @@
 #include "graphics/qz_gshapes/qz_gshape_group.h"
 
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
 #include "graphics/qz_gshapes/qz_shape_painters.h"
 #include "model/qz_gen/qz_length.h"
 
@@ -35,9 +36,7 @@ void GShapeGroup::group(const QList<QGraphicsItem*>& items)
     if (items.isEmpty())
         return;
 
-    QRectF extent;
-    for (const QGraphicsItem* item : items)
-        extent |= item->sceneBoundingRect();
+    const QRectF extent = sceneBoxOf(items);
     const Rect bounds(0, 0, truncated(extent.width()), truncated(extent.height()));
     setShape(&bounds);
 

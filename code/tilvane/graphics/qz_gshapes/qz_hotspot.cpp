@@ -2,7 +2,7 @@
 
 #include "graphics/qz_gshapes/qz_brush_palette.h"
 #include "graphics/qz_gshapes/qz_gshape.h"
-#include "graphics/qz_gshapes/qz_shape_painters.h"
+#include "graphics/qz_gshapes/qz_paint_guards.h"
 #include "graphics/qz_gview/qz_gview.h"
 #include "model/qz_command/qz_feature_reference.h"
 

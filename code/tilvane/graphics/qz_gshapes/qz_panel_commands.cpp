@@ -93,7 +93,7 @@ QList<AddFeatureCommand*> PanelGShape::selectedFeatureCommands() const
 
 FeatureGShape* PanelGShape::featureItem(const Command* command) const
 {
-    return isPlaced(command) ? dynamic_cast<FeatureGShape*>(command->callbackReceiver()) : nullptr;
+    return isPlaced(command) ? FeatureGShape::itemOf(*command) : nullptr;
 }
 
 QList<GShape*> PanelGShape::createFeatureItems(Command* command)

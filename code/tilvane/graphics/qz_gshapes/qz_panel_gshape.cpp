@@ -1,8 +1,10 @@
 #include "graphics/qz_gshapes/qz_panel_gshape.h"
 
 #include "graphics/qz_gshapes/qz_feature_gshape.h"
+#include "graphics/qz_gshapes/qz_paint_guards.h"
 #include "graphics/qz_gshapes/qz_panel_painter.h"
 #include "graphics/qz_gshapes/qz_post_callback.h"
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
 #include "graphics/qz_gshapes/qz_shape_painters.h"
 #include "graphics/qz_gview/qz_gview.h"
 #include "model/qz_command/qz_feature_command.h"

@@ -1,20 +1,12 @@
 #include "graphics/qz_gshapes/qz_panel_layout.h"
 
 #include "graphics/qz_gshapes/qz_panel_geometry.h"
-#include "graphics/qz_gshapes/qz_shape_painters.h"
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
 #include "model/qz_command/qz_profile_command.h"
 #include "model/qz_command/qz_simple_snr_command.h"
 #include "model/qz_gen/qz_length.h"
 
 namespace Tilvane {
-namespace {
-
-ShapeRect toShapeRect(const QRectF& box)
-{
-    return {truncated(box.x()), truncated(box.y()), truncated(box.width()), truncated(box.height())};
-}
-
-} // namespace
 
 PanelLayout::PanelLayout(const SetProfileCommand& profile, const SimpleSnRCommand& stepAndRepeat)
     : outline(profile.outline())

@@ -2,9 +2,12 @@
 
 #include "graphics/qz_gshapes/qz_brush_palette.h"
 #include "graphics/qz_gshapes/qz_feature_gshape.h"
+#include "graphics/qz_gshapes/qz_paint_guards.h"
 #include "graphics/qz_gshapes/qz_panel_geometry.h"
 #include "graphics/qz_gshapes/qz_panel_gshape.h"
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
 #include "graphics/qz_gshapes/qz_shape_painters.h"
+#include "graphics/qz_gshapes/qz_shape_paths.h"
 #include "model/qz_command/qz_breaktab_command.h"
 #include "model/qz_command/qz_feature_command.h"
 #include "model/qz_command/qz_fill_command.h"
@@ -177,8 +180,7 @@ void PanelPainter::paintFeature(QPainter& painter, const AddFeatureCommand& feat
 
     const QPointF position = mPanel.featurePosition(feature);
     const auto drawAt = [&](const QPointF& origin, const QBrush* brush) {
-        FeatureGShape::drawFeature(painter, feature, {truncated(origin.x()), truncated(origin.y())}, nullptr,
-                                   brush);
+        FeatureGShape::drawFeature(painter, feature, toPoint(origin), nullptr, brush);
     };
 
     switch (feature.refElement()) {

@@ -1,6 +1,7 @@
 #include "graphics/qz_gshapes/qz_hotspot.h"
 #include "graphics/qz_gshapes/qz_panel_geometry.h"
 #include "graphics/qz_gshapes/qz_panel_gshape.h"
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
 #include "graphics/qz_gview/qz_gview.h"
 #include "model/qz_command/qz_feature_command.h"
 #include "model/qz_command/qz_profile_command.h"
@@ -72,13 +73,10 @@ QPointF PanelGShape::featurePosition(const AddFeatureCommand& feature) const
 void PanelGShape::setFeaturePosition(AddFeatureCommand& feature, const QPointF& position, RefElement element,
                                      RefPoint point) const
 {
-    const auto inUnits = [&](qreal length) {
-        return narrowed(Units::pixels2Units(truncated(length), feature.units()));
-    };
     const QPointF offset = position - referencePoint(element, point);
     feature.setRefElement(element);
     feature.setRefPoint(point);
-    feature.setOffset(inUnits(offset.x()), inUnits(offset.y()));
+    feature.setOffset(toUnits(offset.x(), feature.units()), toUnits(offset.y(), feature.units()));
 }
 
 void PanelGShape::updateHotspots()
@@ -153,10 +151,14 @@ void PanelGShape::referToNearestHotspot(AddFeatureCommand& feature, const QPoint
 void PanelGShape::setMouseMode(MouseMode mode)
 {
     mMouseMode = mode;
-    if (mode == MouseMode::None)
+    if (mode == MouseMode::None) {
         mRememberedFeatures.clear();
-    else if (mode == MouseMode::ReferenceEditing)
+    } else if (mode == MouseMode::ReferenceEditing) {
         mRememberedFeatures = selectedFeatureCommands();
+        // A marker that a rubber band has selected along with them would not report a click.
+        for (Hotspot* marker : std::as_const(mHotspots))
+            marker->setSelected(false);
+    }
 }
 
 void PanelGShape::setFeaturesReference(const Hotspot* marker)

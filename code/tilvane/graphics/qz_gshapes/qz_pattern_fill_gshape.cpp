@@ -1,8 +1,11 @@
 #include "graphics/qz_gshapes/qz_pattern_fill_gshape.h"
 
 #include "graphics/qz_gshapes/qz_brush_palette.h"
+#include "graphics/qz_gshapes/qz_paint_guards.h"
 #include "graphics/qz_gshapes/qz_panel_geometry.h"
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
 #include "graphics/qz_gshapes/qz_shape_painters.h"
+#include "graphics/qz_gshapes/qz_shape_paths.h"
 #include "model/qz_command/qz_fill_command.h"
 #include "model/qz_gen/qz_status.h"
 #include "model/qz_gen/qz_text.h"

@@ -16,15 +16,21 @@ Q_LOGGING_CATEGORY(callbackLog, "tilvane.callbacks", QtInfoMsg)
 
 std::optional<PostCallback> parsePostCallback(const QString& name)
 {
+    return parsePostCallback(
+        name, QZ_TEXT(781, "Property callback must have 3 fields [postCB:prefix:property_name]"),
+        QZ_TEXT(786, "Property post callback must begin with \"postCB\""));
+}
+
+std::optional<PostCallback> parsePostCallback(const QString& name, const QString& wrongCountText,
+                                              const QString& wrongStartText)
+{
     const QStringList fields = name.split(':');
     if (fields.size() != 3) {
-        qCDebug(callbackLog) << QZ_TEXT(781,
-                                        "Property callback must have 3 fields [postCB:prefix:property_name]")
-                             << name;
+        qCDebug(callbackLog) << wrongCountText << name;
         return std::nullopt;
     }
     if (!sameName(fields[0], "postCB")) {
-        qCDebug(callbackLog) << QZ_TEXT(786, "Property post callback must begin with \"postCB\"") << name;
+        qCDebug(callbackLog) << wrongStartText << name;
         return std::nullopt;
     }
     return PostCallback{fields[1], fields[2]};

@@ -15,6 +15,9 @@ struct PostCallback
 
 /// Nothing, after a debug line, for a name of any other form.
 std::optional<PostCallback> parsePostCallback(const QString& name);
+/// The same with the debug texts of another catalog than the items'.
+std::optional<PostCallback> parsePostCallback(const QString& name, const QString& wrongCountText,
+                                              const QString& wrongStartText);
 
 /// The debug line for a callback whose prefix the receiver does not know.
 void noteUnknownCallback(const QString& name);

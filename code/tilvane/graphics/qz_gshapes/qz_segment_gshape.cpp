@@ -78,10 +78,7 @@ void SegmentGShape::runPostCallback(const QString& name, PropertiesProvider_Inte
 
 void SegmentGShape::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/)
 {
-    QBrush fill = brush();
-    if (isSelected())
-        fill.setColor(Qt::blue);
-    painter->setBrush(fill);
+    painter->setBrush(selectionBrush());
     drawSegmentShape(mSegment, *painter);
     drawSelectionRect(*painter, boundingRect());
 }

@@ -1,40 +1,12 @@
 #include "graphics/qz_gshapes/qz_shape_painters.h"
 
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
+#include "graphics/qz_gshapes/qz_shape_paths.h"
 #include "model/qz_shapes/qz_polygon.h"
-
-#include <quemora/gen_log.h>
 
 #include <QPainter>
 
 namespace Tilvane {
-namespace {
-
-int progressDisplayHolds = 0;
-
-} // namespace
-
-ProgressDisplayOff::ProgressDisplayOff()
-{
-    if (progressDisplayHolds++ == 0)
-        gen__com_progress_display_enable(0);
-}
-
-ProgressDisplayOff::~ProgressDisplayOff()
-{
-    if (--progressDisplayHolds == 0)
-        gen__com_progress_display_enable(1);
-}
-
-SavedPainter::SavedPainter(QPainter& painter)
-    : mPainter(painter)
-{
-    mPainter.save();
-}
-
-SavedPainter::~SavedPainter()
-{
-    mPainter.restore();
-}
 
 QPen cosmeticPen(const QColor& colour, Qt::PenStyle style)
 {
@@ -65,16 +37,6 @@ void drawSegmentShape(const Segment& segment, QPainter& painter)
 void drawPolygonShape(const Polygon& polygon, QPainter& painter)
 {
     painter.drawPath(polygonAreaPath(polygon));
-}
-
-void drawShape(const Shape& shape, QPainter& painter)
-{
-    if (const auto* segment = dynamic_cast<const Segment*>(&shape))
-        drawSegmentShape(*segment, painter);
-    else if (const auto* polygon = dynamic_cast<const Polygon*>(&shape))
-        drawPolygonShape(*polygon, painter);
-    else if (shape.typeId() == ShapeType::Circle)
-        drawEllipseShape(shape, painter);
 }
 
 void drawLongLine(const QLineF& line, QPainter& painter)

@@ -1,4 +1,6 @@
-#include "graphics/qz_gshapes/qz_shape_painters.h"
+#include "graphics/qz_gshapes/qz_shape_paths.h"
+
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
 #include "model/qz_gen/qz_host_memory.h"
 #include "model/qz_gen/qz_status.h"
 #include "model/qz_shapes/qz_polygon.h"
@@ -10,16 +12,6 @@
 
 namespace Tilvane {
 namespace {
-
-QPointF toQPointF(const Point& point)
-{
-    return QPointF(point.x(), point.y());
-}
-
-QPointF toQPointF(const mat_point& point)
-{
-    return QPointF(point.x, point.y);
-}
 
 /// Continues the path with an arc of `sweep` radians, counter-clockwise. QPainterPath::arcTo would miss
 /// even the end points by up to 0.03 % of the radius, which shows as a kink in a gently curved edge.
@@ -49,15 +41,15 @@ int appendHostPolygon(QPainterPath& path, const mat_poly* polygon)
         mat_edge edge;
         QZ_TRY(mat__poly_get_edge(polygon, index, &edge));
         if (index == 0)
-            path.moveTo(toQPointF(edge.start));
+            path.moveTo(toQPointF(Point(edge.start)));
 
         mat_curve curve{edge.start, edge.end, edge.centre, edge.clockwise};
         mat_curve_angles angles;
         if (edge.kind == mat_edge_kind::Arc
             && mat__trans_curve_representation(&curve, mat_curve_mode::ToAngles, &angles) == 0)
-            appendArc(path, toQPointF(edge.centre), angles.sweep, toQPointF(edge.end));
+            appendArc(path, toQPointF(Point(edge.centre)), angles.sweep, toQPointF(Point(edge.end)));
         else
-            path.lineTo(toQPointF(edge.end));
+            path.lineTo(toQPointF(Point(edge.end)));
     }
     path.closeSubpath();
     return 0;

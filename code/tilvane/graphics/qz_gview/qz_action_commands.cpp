@@ -1,5 +1,6 @@
 #include "graphics/qz_gview/qz_action_commands.h"
 
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
 #include "model/qz_command/qz_barcode_command.h"
 #include "model/qz_command/qz_breaktab_command.h"
 #include "model/qz_command/qz_corners_command.h"
@@ -53,7 +54,7 @@ std::unique_ptr<Command> makeBreakTabs(int subId, const ActionContext& context)
     using enum dml_brktab_type;
     constexpr BreakTabType types[] = {Angled,   AngledPerforated,   Simple,         Perforated,
                                       Inverted, InvertedPerforated, MultiPerforated};
-    const float shorterSide = context.inUnits(std::min(context.board.width(), context.board.height()));
+    const float shorterSide = toUnits(std::min(context.board.width(), context.board.height()), context.units);
     const auto spacing = [&](double share) {
         return TabSpacing{SpacingType::InWorkingUnits, narrowed(share * shorterSide)};
     };
@@ -137,7 +138,7 @@ std::unique_ptr<AddFeatureCommand> makeFeatureOfKind(int subId, int size, const 
     const UnitsEnum units = context.units;
     if (subId == surfaceSubId) {
         auto surface = makeOnLayers<AddRectangleSurfaceComm>(units, context.layerFilter);
-        surface->setSurfaceSize(context.inUnits(size), context.inUnits(truncated(0.6 * size)));
+        surface->setSurfaceSize(toUnits(size, units), toUnits(0.6 * size, units));
         return surface;
     }
     if (subId == textSubId) {
@@ -205,7 +206,7 @@ std::unique_ptr<Command> makeFill(int subId, const ActionContext& context)
 
     const bool dotted = preset->type == FillType::PositiveDots || preset->type == FillType::NegativeDots;
     const bool hatched = preset->type == FillType::PositiveHatch;
-    const float size = context.inUnits(context.panelShare(400));
+    const float size = toUnits(context.panelShare(400), units);
     fill->setSymbolDirectives(!hatched, hatched, hatched, FillOrigin::Datum);
     if (dotted)
         fill->setDotParameters(size, size, false);

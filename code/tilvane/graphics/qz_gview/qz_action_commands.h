@@ -28,7 +28,6 @@ struct ActionContext
     {
         return static_cast<int>((qint64(panel.width()) + panel.height()) / divisor);
     }
-    float inUnits(int pixels) const { return narrowed(Units::pixels2Units(pixels, units)); }
 };
 
 /// A command without a name; null for an action that makes none. An unknown sub id gives the group's

@@ -45,7 +45,7 @@ EntityTWI* EntityRows::rowOf(const Command* command) const
     return mTree ? mCommandRows.value(command) : nullptr;
 }
 
-void EntityRows::add(Command& command)
+void EntityRows::addCommandTreeItem(Command& command)
 {
     if (!mTree)
         return;
@@ -55,7 +55,7 @@ void EntityRows::add(Command& command)
     mRoot->addChild(row);
 }
 
-void EntityRows::add(GShape& item)
+void EntityRows::addShapeTreeItem(GShape& item)
 {
     if (!mTree || mShapeRows.contains(&item))
         return;
@@ -66,7 +66,7 @@ void EntityRows::add(GShape& item)
     mRoot->addChild(row);
 }
 
-void EntityRows::remove(const GShape& item)
+void EntityRows::removeShapeTreeItem(const GShape& item)
 {
     EntityTWI* row = mTree ? mShapeRows.take(&item) : nullptr;
     if (!row)

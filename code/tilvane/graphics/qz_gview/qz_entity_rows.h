@@ -39,9 +39,9 @@ public:
     void setRoot(EntityTWI* root);
     QObject* tree() const;
 
-    void add(Command& command);
-    void add(GShape& item);
-    void remove(const GShape& item);
+    void addCommandTreeItem(Command& command);
+    void addShapeTreeItem(GShape& item);
+    void removeShapeTreeItem(const GShape& item);
     /// Deletes all rows and makes the root the current one.
     void clear();
 

@@ -1,5 +1,7 @@
 #include "graphics/qz_gview/qz_grid.h"
 
+#include "graphics/qz_gshapes/qz_paint_guards.h"
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
 #include "graphics/qz_gshapes/qz_shape_painters.h"
 
 #include <QPainter>

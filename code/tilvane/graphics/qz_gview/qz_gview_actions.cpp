@@ -98,7 +98,7 @@ Command* MainGraphicsView::addCommand(PanelGShape* panel, std::unique_ptr<Comman
         return nullptr;
 
     const EntityRows::Batch batch(*mRows);
-    mRows->add(*placed);
+    mRows->addCommandTreeItem(*placed);
     makeCurrent(*panel, placed);
     if (!noUndo)
         pushUndo(placed->createUndoData(UndoOperation::Add));

@@ -31,11 +31,6 @@ std::unique_ptr<UndoOperationData> emptyRecordFor(EntityChange change)
         undoOperationOf(change).value_or(UndoOperation::ChangeProperty));
 }
 
-FeatureGShape* itemOf(const Command& command)
-{
-    return dynamic_cast<FeatureGShape*>(command.callbackReceiver());
-}
-
 bool isDeletable(const GShape& item)
 {
     return !item.parentItem() && item.classType() != ClassType::Panel && item.classType() != ClassType::Group;
@@ -160,7 +155,7 @@ void MainGraphicsView::makeCurrent(PanelGShape& panel, Command* command)
 
 void MainGraphicsView::selectCommandShapes(Command* command, bool selected)
 {
-    if (FeatureGShape* item = command ? itemOf(*command) : nullptr) {
+    if (FeatureGShape* item = command ? FeatureGShape::itemOf(*command) : nullptr) {
         const GShape::Updating updating(*item);
         item->setSelected(selected);
     }
@@ -188,7 +183,7 @@ void MainGraphicsView::setDeleted(Command* command, bool deleted)
         return;
     command->setHidden(deleted);
     command->setVisible(!deleted);
-    if (FeatureGShape* item = itemOf(*command))
+    if (FeatureGShape* item = FeatureGShape::itemOf(*command))
         item->setVisible(!deleted);
     mScene->update();
 }

@@ -1,3 +1,4 @@
+#include "graphics/qz_gshapes/qz_feature_gshape.h"
 #include "graphics/qz_gshapes/qz_gshape_group.h"
 #include "graphics/qz_gview/qz_entity_rows.h"
 #include "graphics/qz_gview/qz_gview.h"
@@ -7,13 +8,13 @@ using namespace Tilvane;
 void MainGraphicsView::addShapeTreeItem(GShape* parentItem, GShape* item)
 {
     if (item && !parentItem)
-        mRows->add(*item);
+        mRows->addShapeTreeItem(*item);
 }
 
 void MainGraphicsView::removeShapeTreeItem(GShape* item)
 {
     if (item)
-        mRows->remove(*item);
+        mRows->removeShapeTreeItem(*item);
 }
 
 QList<GShape*> MainGraphicsView::selectedUngroupedShapes() const
@@ -47,6 +48,9 @@ int MainGraphicsView::ungroupSelected()
             removeShapeTreeItem(group);
             discardItem(group);
             for (QGraphicsItem* member : members) {
+                // In the group a feature's item has not followed its command.
+                if (auto* feature = dynamic_cast<FeatureGShape*>(member))
+                    feature->updatePosition(false);
                 if (!member->parentItem())
                     addShapeTreeItem(nullptr, dynamic_cast<GShape*>(member));
             }

@@ -81,7 +81,7 @@ void MainGraphicsView::setPanelItem(std::unique_ptr<PanelGShape> panel)
     discardItem(GShape::findByClassType(ClassType::Panel, mScene).value(0));
     panel->setBrush(QColor(0, 128, 0));
     for (Command* command : panel->placedCommands())
-        mRows->add(*command);
+        mRows->addCommandTreeItem(*command);
     mScene->addItem(panel.release());
 }
 
@@ -98,7 +98,7 @@ int MainGraphicsView::loadTemplate(int index)
             profile && profile->isOutlineEmpty())
             profile->update();
         if (Command* placed = panel->addCommand(std::move(command), modelIndex++))
-            mRows->add(*placed);
+            mRows->addCommandTreeItem(*placed);
     }
     return 0;
 }

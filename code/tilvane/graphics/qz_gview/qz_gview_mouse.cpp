@@ -1,5 +1,6 @@
 #include "graphics/qz_gshapes/qz_hotspot.h"
 #include "graphics/qz_gshapes/qz_panel_gshape.h"
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
 #include "graphics/qz_gview/qz_entity_rows.h"
 #include "graphics/qz_gview/qz_gview.h"
 #include "graphics/qz_gview/qz_two_click_band.h"
@@ -21,9 +22,7 @@ void setMarkersVisible(const PanelGShape& panel, bool visible)
 
 QString coordinatesText(const QPointF& point, UnitsEnum units)
 {
-    const auto length = [units](qreal pixels) {
-        return QString::number(narrowed(Units::pixels2Units(truncated(pixels), units)));
-    };
+    const auto length = [units](qreal pixels) { return QString::number(toUnits(pixels, units)); };
     const QString label = Units::toNotification(units);
     return QStringLiteral("X = %1%2, Y = %3%4").arg(length(point.x()), label, length(point.y()), label);
 }

@@ -93,7 +93,9 @@ void MainGraphicsView::postCB(const QString& name, const QVariant& newValue, con
 
 void MainGraphicsView::runPostCallback(const QString& name, PropertiesProvider_Interface* /*provider*/)
 {
-    const std::optional<PostCallback> callback = parsePostCallback(name);
+    const std::optional<PostCallback> callback = parsePostCallback(
+        name, QZ_TEXT(737, "Property callback must have 3 fields [postCB:prefix:property_name]"),
+        QZ_TEXT(742, "Property post callback must begin with \"postCB\""));
     if (callback && sameName(callback->prefix, callbackPrefix))
         mScene->update();
     else if (callback)

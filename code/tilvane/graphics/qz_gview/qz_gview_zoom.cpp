@@ -1,5 +1,5 @@
 #include "graphics/qz_gshapes/qz_panel_gshape.h"
-#include "graphics/qz_gshapes/qz_shape_painters.h"
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
 #include "graphics/qz_gview/qz_gview.h"
 
 #include <QScrollBar>
@@ -17,14 +17,6 @@ constexpr qreal farthestZoom = 1e-7;
 
 constexpr int fitMargin = 2;
 constexpr int scrollMargin = 5;
-
-QRectF sceneBoxOf(const QList<QGraphicsItem*>& items)
-{
-    QRectF box;
-    for (const QGraphicsItem* item : items)
-        box |= item->sceneBoundingRect();
-    return box;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "graphics/qz_gview/qz_panel_layouts.h"
 
+#include "graphics/qz_gshapes/qz_scene_geometry.h"
 #include "model/qz_command/qz_odb2panel.h"
 #include "model/qz_gen/qz_length.h"
 
@@ -18,11 +19,8 @@ struct Repeat
 
 SimpleSnRCommand::Values valuesOf(const Repeat& x, const Repeat& y, Polygon board, UnitsEnum units)
 {
-    const auto length = [units](double pixels) {
-        return narrowed(Units::pixels2Units(truncated(pixels), units));
-    };
-    return {length(x.offset),  length(y.offset),  x.count,         y.count,
-            length(x.spacing), length(y.spacing), std::move(board)};
+    return {toUnits(x.offset, units),  toUnits(y.offset, units),  x.count,         y.count,
+            toUnits(x.spacing, units), toUnits(y.spacing, units), std::move(board)};
 }
 
 int roundedToGrid(double length, int step)

@@ -1,5 +1,6 @@
 #include "graphics/qz_gview/qz_two_click_band.h"
 
+#include "graphics/qz_gshapes/qz_brush_palette.h"
 #include "graphics/qz_gshapes/qz_gshape.h"
 #include "graphics/qz_gshapes/qz_shape_painters.h"
 
@@ -10,10 +11,8 @@ namespace {
 
 std::unique_ptr<QGraphicsRectItem> createBandItem()
 {
-    QLinearGradient gradient(0, 0, 1, 1);
+    QLinearGradient gradient = diagonalGradient(QRectF(0, 0, 1, 1), Qt::cyan, Qt::blue);
     gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setColorAt(0, Qt::cyan);
-    gradient.setColorAt(1, Qt::blue);
 
     auto item = std::make_unique<QGraphicsRectItem>();
     item->setZValue(ZValue::rubberBand);
