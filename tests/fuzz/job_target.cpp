@@ -1,6 +1,8 @@
 #include "database/job.h"
 #include "fuzz/fuzz_targets.h"
 #include "geometry/contour.h"
+#include "model/qz_command/qz_odb2panel.h"
+#include "support/test_host.h"
 
 #include <QScopeGuard>
 
@@ -25,6 +27,18 @@ void growProfile(const Step& step, double angle, double microns)
     mat__cont_enlarge(&contour, Units::units2Pixels(microns, UnitsEnum::Micron), &hasResult);
 }
 
+/// As the editor does to start a panel from a job.
+void importStep(const QByteArray& job, const QString& step)
+{
+    const TestHost host;
+    host.writeFile("jobs/demo.json", job);
+    Tilvane::ODB2Panel panel;
+    if (panel.open("demo", step) != 0)
+        return;
+    panel.panelProfile().boundingRect();
+    panel.nestedStepProfile().boundingRect();
+}
+
 } // namespace
 
 bool fuzzJob(const QByteArray& input)
@@ -32,6 +46,8 @@ bool fuzzJob(const QByteArray& input)
     std::optional<Job> job = parseJob(input, "job.json");
     if (!job)
         return false;
+    if (!job->steps.empty())
+        importStep(input, job->steps.back().name);
 
     for (Step& step : job->steps) {
         step.newEntries.push_back({"units,type=mm", UnitsEnum::Mm, {}, {}});

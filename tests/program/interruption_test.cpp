@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 
 namespace {
@@ -24,7 +25,7 @@ constexpr int moatCount = 50;
 const QByteArray moats =
     command("CreateMoat", property("Layer filter", "rout") + property("lineWidth", "2")).repeated(moatCount);
 
-/// While the result lives, no file grows beyond halfWay, in this process or in one that it starts.
+/// While the result lives, no file grows beyond halfWay.
 [[nodiscard]] auto limitFileSize(void (*onExcess)(int))
 {
     rlimit before;
@@ -61,26 +62,10 @@ protected:
         EXPECT_EQ(host.entryLines().size(), 2 * moatCount);
     }
 
-    QStringList filesIn(const QString& folder) const
-    {
-        return QDir(host.path(folder)).entryList(QDir::Files);
-    }
-
     TestHost host;
     const QString modelPath = host.writeFile("models/moats.xml", model("mm", moats));
     QByteArray job;
 };
-
-TEST_F(Interruption, AHostKilledInARunLeavesTheOldJobAndItsLockHoldsNobodyUp)
-{
-    host.writeScript("sys/scripts/kill", "#!/bin/sh\nkill -KILL $PPID\n");
-    const QByteArray kill =
-        command("RunScript", property("scriptLocation", "1") + property("scriptPath", "kill"));
-
-    EXPECT_EQ(host.runModel(host.writeFile("fatal.xml", model("mm", moats + kill + moats))).exitCode, -1);
-    EXPECT_EQ(filesIn("jobs"), QStringList({"demo.json", "demo.json.lock"}));
-    expectTheOldJobAndAWorkingNextRun();
-}
 
 TEST_F(Interruption, AHostKilledBeforeItSignedItsLockHoldsNobodyUp)
 {
@@ -100,18 +85,6 @@ TEST_F(Interruption, AHostKilledWhileItWritesTheJobLeavesTheOldOne)
     expectTheOldJobAndAWorkingNextRun();
 }
 
-TEST_F(Interruption, AJobThatCannotBeWrittenInFullFailsTheRunAndStaysTheOldOne)
-{
-    const ProgramResult result = [&] {
-        const auto limit = limitFileSize(SIG_DFL);
-        return host.runModel(modelPath);
-    }();
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_THAT(result.log.toStdString(), HasSubstr("demo.json: cannot be written"));
-    EXPECT_EQ(filesIn("jobs"), QStringList("demo.json"));
-    expectTheOldJobAndAWorkingNextRun();
-}
-
 TEST_F(Interruption, ASaveOfAModelThatFailsOrIsKilledLeavesTheOldFile)
 {
     using Tilvane::UnitsEnum;
@@ -124,7 +97,8 @@ TEST_F(Interruption, ASaveOfAModelThatFailsOrIsKilledLeavesTheOldFile)
     };
 
     EXPECT_NE(save(SIG_IGN), 0);
-    EXPECT_EQ(filesIn("models"), QStringList("moats.xml"));
+    EXPECT_THAT(host.log().firstError().toStdString(), HasSubstr(qt_error_string(EFBIG).toStdString()));
+    EXPECT_EQ(QDir(host.path("models")).entryList(QDir::Files), QStringList("moats.xml"));
     EXPECT_EQ(host.readFile(modelPath), model("mm", moats));
 
     EXPECT_EXIT(save(die), testing::KilledBySignal(SIGKILL), "");

@@ -2,10 +2,10 @@
 
 #include "database/job_lock.h"
 #include "system/environment.h"
+#include "system/files.h"
 #include "system/log.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace Quemora {
 namespace {
@@ -76,24 +76,19 @@ int JobStore::endLine(bool keepChanges)
 
 int JobStore::save(const QString& name, const OpenJob& open)
 {
-    QSaveFile file(pathOf(name));
     if (!open.lock || !open.lock->isLocked())
-        return fail(file.fileName() + ": cannot be written: no lock file can be made in its folder");
+        return fail(pathOf(name) + ": cannot be written: no lock file can be made in its folder");
 
     // A script or a text editor takes no lock, and may have written the file since it was read.
-    const std::optional<QByteArray> present = readJobFile(file.fileName());
+    const std::optional<QByteArray> present = readJobFile(pathOf(name));
     if (!present)
         return 1;
     const std::optional<Job> job =
-        *present == open.bytes ? open.job : withChangesOf(open.job, *present, file.fileName());
+        *present == open.bytes ? open.job : withChangesOf(open.job, *present, pathOf(name));
     if (!job)
         return 1;
 
-    const QByteArray bytes = formatJob(*job);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-        || !file.commit())
-        return fail(file.fileName() + ": cannot be written: " + file.errorString());
-    return 0;
+    return replaceFile(pathOf(name), formatJob(*job));
 }
 
 QStringList JobStore::jobNames() const

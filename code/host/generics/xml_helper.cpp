@@ -1,11 +1,11 @@
 #include "system/environment.h"
+#include "system/files.h"
 #include "system/log.h"
 #include "system/numbers.h"
 
 #include <quemora/xml_helper.h>
 
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -74,12 +74,7 @@ int XmlHelper::saveAndCloseDoc(const QString& path)
         return reportError(path + ": a text holds a character that XML cannot store");
 
     Quemora::prepareUserFolderFor(path);
-    QSaveFile file(path);
-    // QSaveFile::commit does not notice a failure of its own last flush.
-    if (!file.open(QIODevice::WriteOnly) || file.write(writer->bytes) != writer->bytes.size() || !file.flush()
-        || !file.commit())
-        return reportError(path + ": cannot be written: " + file.errorString());
-    return 0;
+    return Quemora::replaceFile(path, writer->bytes);
 }
 
 int XmlHelper::openChild(const char* name)
