@@ -25,7 +25,7 @@ int findStep(const QString& name, int jobId, int& id)
 {
     if (jobId == libraryJobId)
         return 0;
-    const std::optional<EntityName> parent = entityOf(jobId, dml_kind::Job);
+    const EntityName* parent = entityOf(jobId, dml_kind::Job);
     Job* job = parent ? JobStore::instance().job(parent->owner.job) : nullptr;
     if (job && job->findStep(name))
         id = idOf({dml_kind::Step, {parent->owner.job, name}});
@@ -41,7 +41,7 @@ int findFont(const QString& name, int jobId, int& id)
 
 int findReport(const QString& name, int stepId, int& id)
 {
-    const std::optional<EntityName> parent = entityOf(stepId, dml_kind::Step);
+    const EntityName* parent = entityOf(stepId, dml_kind::Step);
     const Step* step = parent ? JobStore::instance().step(parent->owner) : nullptr;
     if (step && step->reports.contains(name))
         id = idOf({dml_kind::Report, parent->owner, name});

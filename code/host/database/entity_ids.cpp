@@ -3,13 +3,14 @@
 #include "system/log.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace Quemora {
 namespace {
 
 constexpr int firstId = libraryJobId + 1;
 
-std::vector<EntityName> entities;
+std::deque<EntityName> entities;
 
 } // namespace
 
@@ -21,17 +22,17 @@ int idOf(const EntityName& entity)
     return firstId + static_cast<int>(index);
 }
 
-std::optional<EntityName> entityOf(int id, dml_kind kind)
+const EntityName* entityOf(int id, dml_kind kind)
 {
     if (id >= firstId && std::size_t(id - firstId) < entities.size() && entities[id - firstId].kind == kind)
-        return entities[id - firstId];
+        return &entities[id - firstId];
     fail(QStringLiteral("%1 is not the id of an entity of the kind %2").arg(id).arg(static_cast<int>(kind)));
-    return std::nullopt;
+    return nullptr;
 }
 
 Step* stepOf(int id)
 {
-    const std::optional<EntityName> entity = entityOf(id, dml_kind::Step);
+    const EntityName* entity = entityOf(id, dml_kind::Step);
     return entity ? JobStore::instance().step(entity->owner) : nullptr;
 }
 

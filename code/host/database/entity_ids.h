@@ -21,8 +21,8 @@ struct EntityName
 /// The entity's id, which stays the same for as long as the process lives.
 int idOf(const EntityName& entity);
 
-/// Nothing, after a log line, for an id that is not of that kind.
-std::optional<EntityName> entityOf(int id, dml_kind kind);
+/// Null, after a log line, for an id that is not of that kind.
+const EntityName* entityOf(int id, dml_kind kind);
 
 /// The step that the id of a step names; null after a log line.
 Step* stepOf(int id);

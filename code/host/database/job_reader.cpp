@@ -65,7 +65,7 @@ public:
     std::vector<Node> elements() const
     {
         std::vector<Node> nodes;
-        for (const QJsonValue& element : array())
+        for (const QJsonArray list = array(); const QJsonValue& element : list)
             nodes.emplace_back(element, mPlace + '[' + QString::number(nodes.size()) + ']');
         return nodes;
     }

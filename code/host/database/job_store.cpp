@@ -121,7 +121,9 @@ Job* JobStore::job(const QString& name)
     if (lock && waitForJobLock(*lock, lockPath) != 0)
         return nullptr;
     const std::optional<QByteArray> bytes = readJobFile(path);
-    std::optional<Job> job = bytes ? parseJob(*bytes, path) : std::nullopt;
+    if (!bytes)
+        return nullptr;
+    std::optional<Job> job = parseJob(*bytes, path);
     if (!job)
         return nullptr;
     return &mOpenJobs.emplace(name, OpenJob{std::move(*job), *bytes, std::move(lock)}).first->second.job;

@@ -24,7 +24,7 @@ int dml__rep_create(int stepId, const char* name, const char* title, int categor
 
 int dml__rep_clear(int reportId)
 {
-    const std::optional<EntityName> entity = entityOf(reportId, dml_kind::Report);
+    const EntityName* entity = entityOf(reportId, dml_kind::Report);
     Step* step = entity ? JobStore::instance().step(entity->owner) : nullptr;
     if (!step)
         return 1;

@@ -49,7 +49,7 @@ int dml__data_getv(int stepId, const dml_getv_request* requests, int count)
 {
     static std::vector<dml_sr_entry> table;
 
-    const std::optional<EntityName> entity = entityOf(stepId, dml_kind::Step);
+    const EntityName* entity = entityOf(stepId, dml_kind::Step);
     const Step* step = entity ? JobStore::instance().step(entity->owner) : nullptr;
     if (!step)
         return 1;

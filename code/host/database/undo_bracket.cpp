@@ -36,7 +36,7 @@ int dml__data_undo_id(int group, int* id)
 int dml__data_undo_push(int stepId, int group, int id, dml_undo_kind kind, const dml_undo_record* record)
 {
     EditorGroup* editor = EditorGroups::instance().find(group);
-    const std::optional<EntityName> step = entityOf(stepId, dml_kind::Step);
+    const EntityName* step = entityOf(stepId, dml_kind::Step);
     if (!editor || !step)
         return 1;
     if (step->owner != editor->step)

@@ -83,7 +83,7 @@ std::optional<std::vector<Outline>> Region::outlines() const
         std::vector<mat_point> ring;
         ring.reserve(path.size());
         for (const ClipperLib::IntPoint& point : path) {
-            if (!fitsInt(QPointF(point.X, point.Y)))
+            if (!fitsInt(QPointF(double(point.X), double(point.Y))))
                 return std::nullopt;
             ring.push_back({int(point.X), int(point.Y)});
         }
@@ -93,6 +93,7 @@ std::optional<std::vector<Outline>> Region::outlines() const
     std::ranges::stable_sort(sized, std::greater(), &std::pair<double, Outline>::first);
 
     std::vector<Outline> outlines;
+    outlines.reserve(sized.size());
     for (auto& [area, outline] : sized)
         outlines.push_back(std::move(outline));
     return outlines;

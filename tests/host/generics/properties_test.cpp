@@ -28,9 +28,10 @@ struct Sample : PropertiesProvider_Interface
         list << new TextProperty("title", "", "", false, title, callbacks);
         auto* group = new PropertyGroup("group", "", "", callbacks);
         list << group;
-        group->append(std::make_unique<FloatProperty>("width", "", "", true, width, UnitsEnum::Inch, callbacks,
-                                                      float(0.001 / 25.4), 1.0f));
-        group->append(std::make_unique<IntProperty>("count", "", "", true, count, UnitsEnum::None, callbacks, 1, 4));
+        group->append(std::make_unique<FloatProperty>("width", "", "", true, width, UnitsEnum::Inch,
+                                                      callbacks, float(0.001 / 25.4), 1.0f));
+        group->append(
+            std::make_unique<IntProperty>("count", "", "", true, count, UnitsEnum::None, callbacks, 1, 4));
         list << new BoolProperty("flag", "", "", true, flag, callbacks);
         list << new OptionsProperty("cap", "", "", true, cap, callbacks);
     }
@@ -178,9 +179,10 @@ TEST(PropertyValidator, AcceptsOnlyNumbersInRangeWithADecimalPoint)
     QLocale::setDefault(QLocale::c());
 
     const std::pair<QString, QValidator::State> cases[] = {
-        {"1.5", QValidator::Acceptable},   {"0.001", QValidator::Acceptable},  {"25.4", QValidator::Acceptable},
-        {"1,5", QValidator::Intermediate}, {"25.5", QValidator::Intermediate}, {"", QValidator::Intermediate},
-        {"1e", QValidator::Intermediate},  {"x", QValidator::Invalid},
+        {"1.5", QValidator::Acceptable},    {"0.001", QValidator::Acceptable},
+        {"25.4", QValidator::Acceptable},   {"1,5", QValidator::Intermediate},
+        {"25.5", QValidator::Intermediate}, {"", QValidator::Intermediate},
+        {"1e", QValidator::Intermediate},   {"x", QValidator::Invalid},
     };
     for (auto [text, state] : cases) {
         int cursor = 0;

@@ -17,8 +17,9 @@ TEST(Units, LengthsRoundToTheNearestHostUnitAndSaturate)
         UnitsEnum units;
         int pixels;
     } cases[] = {
-        {1, Inch, 10'160'000}, {0.2f, Mm, 80'000}, {10, Mil, 101'600},   {-1, Micron, -400}, {12.5, Pixel, 13},
-        {-12.5, None, -13},    {1e9, Mm, largest}, {-1e9, Mm, -largest}, {NAN, Mm, 0},
+        {1, Inch, 10'160'000}, {0.2f, Mm, 80'000},   {10, Mil, 101'600},
+        {-1, Micron, -400},    {12.5, Pixel, 13},    {-12.5, None, -13},
+        {1e9, Mm, largest},    {-1e9, Mm, -largest}, {NAN, Mm, 0},
     };
     for (const auto& [value, units, pixels] : cases)
         EXPECT_EQ(units2Pixels(value, units), pixels) << value << ' ' << enum2Name(units);

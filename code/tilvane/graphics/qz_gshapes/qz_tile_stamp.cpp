@@ -13,9 +13,9 @@ constexpr double largestSmoothSprite = 3;
 
 } // namespace
 
-TileStamp::TileStamp(QPainter& painter, QPainterPath path)
+TileStamp::TileStamp(QPainter& painter, const QPainterPath& path)
     : mPainter(painter)
-    , mPath(std::move(path))
+    , mPath(path)
     , mTransform(painter.worldTransform())
     , mOpacity(painter.opacity())
     , mDeviceBox(mTransform.mapRect(mPath.controlPointRect()))

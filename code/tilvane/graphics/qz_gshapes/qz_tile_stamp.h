@@ -15,7 +15,7 @@ class TileStamp
 {
 public:
     /// Takes the painter over until it ends, and draws with its transform, brush and opacity.
-    TileStamp(QPainter& painter, QPainterPath path);
+    TileStamp(QPainter& painter, const QPainterPath& path);
     ~TileStamp();
     Q_DISABLE_COPY_MOVE(TileStamp)
 

@@ -19,16 +19,11 @@ struct Parameter
 };
 
 constexpr Parameter parameters[] = {
-    {"addSnr.DatumX", &Values::datumX},
-    {"addSnr.DatumY", &Values::datumY},
-    {"addSnr.NumX", &Values::numX},
-    {"addSnr.NumY", &Values::numY},
-    {"addSnr.DistX", &Values::distX},
-    {"addSnr.DistY", &Values::distY},
-    {"addSnr.AnyAngle", &Values::anyAngle},
-    {"addSnr.AngleId", &Values::angleId},
-    {"addSnr.Degrees", &Values::degrees},
-    {"addSnr.IsFlipped", &Values::isFlipped},
+    {"addSnr.DatumX", &Values::datumX},     {"addSnr.DatumY", &Values::datumY},
+    {"addSnr.NumX", &Values::numX},         {"addSnr.NumY", &Values::numY},
+    {"addSnr.DistX", &Values::distX},       {"addSnr.DistY", &Values::distY},
+    {"addSnr.AnyAngle", &Values::anyAngle}, {"addSnr.AngleId", &Values::angleId},
+    {"addSnr.Degrees", &Values::degrees},   {"addSnr.IsFlipped", &Values::isFlipped},
 };
 
 } // namespace
@@ -42,17 +37,18 @@ int AddSnrComm::run(const TemplateRunParams& /*params*/, LineModeCommandRunner& 
     const auto length = [&](float pixels) {
         return Units::pixels2Units(truncated(pixels), hostUnitsFor(runner.units()));
     };
-    return send(runner, "sr_tab_add", {
-        {"line", 0},
-        {"x", length(mValues.datumX)},
-        {"y", length(mValues.datumY)},
-        {"nx", mValues.numX},
-        {"ny", mValues.numY},
-        {"dx", length(mValues.distX)},
-        {"dy", length(mValues.distY)},
-        {"angle", mValues.anyAngle ? mValues.degrees : mValues.angleId * 90.0},
-        {"flip", mValues.isFlipped},
-    });
+    return send(runner, "sr_tab_add",
+                {
+                    {"line", 0},
+                    {"x", length(mValues.datumX)},
+                    {"y", length(mValues.datumY)},
+                    {"nx", mValues.numX},
+                    {"ny", mValues.numY},
+                    {"dx", length(mValues.distX)},
+                    {"dy", length(mValues.distY)},
+                    {"angle", mValues.anyAngle ? mValues.degrees : mValues.angleId * 90.0},
+                    {"flip", mValues.isFlipped},
+                });
 }
 
 int AddSnrComm::readXml(XmlHelper& xml)

@@ -60,7 +60,7 @@ std::optional<Point> pointOnSide(const ShapeRect& box, TabSide side, TabStart st
     const int size = horizontal ? box.width : box.height;
     int along = 0;
     if (start == TabStart::CenterOut)
-        along = truncated(size / 2 + distance);
+        along = truncated(std::trunc(size / 2.0) + distance);
     else if (start == (horizontal ? TabStart::LeftToRight : TabStart::BottomUp))
         along = truncated(std::abs(distance));
     else if (start == (horizontal ? TabStart::RightToLeft : TabStart::TopDown))

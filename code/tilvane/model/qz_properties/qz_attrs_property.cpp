@@ -6,7 +6,8 @@ namespace Tilvane::Properties {
 
 DmlAttrsProperty::DmlAttrsProperty(QString name, QString displayName, QString description, bool editable,
                                    DmlAttributes* attributes, PropertyCallbacksData callbacks)
-    : Property(std::move(name), std::move(displayName), std::move(description), editable, std::move(callbacks))
+    : Property(std::move(name), std::move(displayName), std::move(description), editable,
+               std::move(callbacks))
     , mAttributes(attributes)
 {}
 

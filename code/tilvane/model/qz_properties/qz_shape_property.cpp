@@ -7,7 +7,8 @@ namespace Tilvane {
 
 ShapeProperty::ShapeProperty(QString name, QString displayName, QString description, bool editable,
                              Shape* shape, PropertyCallbacksData callbacks)
-    : Property(std::move(name), std::move(displayName), std::move(description), editable, std::move(callbacks))
+    : Property(std::move(name), std::move(displayName), std::move(description), editable,
+               std::move(callbacks))
     , mShape(shape)
 {}
 

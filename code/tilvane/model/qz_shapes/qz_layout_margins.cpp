@@ -53,7 +53,8 @@ int LayoutMargins::writeXml(XmlHelper& xml)
 
 bool LayoutMargins::operator==(const LayoutMargins& other) const
 {
-    return std::ranges::all_of(fields, [&](const Field& field) { return this->*field.member == other.*field.member; });
+    return std::ranges::all_of(
+        fields, [&](const Field& field) { return this->*field.member == other.*field.member; });
 }
 
 } // namespace Tilvane

@@ -29,7 +29,8 @@ int writeParts(XmlHelper& xml, const char* name, std::vector<Part>& parts)
 Polygon Polygon::fromBox(const ShapeRect& box)
 {
     Polygon polygon;
-    polygon.mSegments = {Segment(box.topLeft(), box.bottomLeft()), Segment(box.bottomLeft(), box.bottomRight()),
+    polygon.mSegments = {Segment(box.topLeft(), box.bottomLeft()),
+                         Segment(box.bottomLeft(), box.bottomRight()),
                          Segment(box.bottomRight(), box.topRight()), Segment(box.topRight(), box.topLeft())};
     return polygon;
 }

@@ -1,7 +1,6 @@
-#include "model/qz_shapes/qz_polygon.h"
-
 #include "model/qz_gen/qz_host_memory.h"
 #include "model/qz_gen/qz_status.h"
+#include "model/qz_shapes/qz_polygon.h"
 
 #include <span>
 

@@ -58,7 +58,8 @@ int Segment::length() const
 Point Segment::midPoint() const
 {
     if (!mIsCurve)
-        return {truncated((double(mStart.x()) + mEnd.x()) / 2), truncated((double(mStart.y()) + mEnd.y()) / 2)};
+        return {truncated((double(mStart.x()) + mEnd.x()) / 2),
+                truncated((double(mStart.y()) + mEnd.y()) / 2)};
 
     mat_curve half = curve();
     std::optional<mat_curve_angles> angles = anglesOf(half);
@@ -88,8 +89,9 @@ bool Segment::arcRect(int& x, int& y, int& diameter, float& startAngle, float& s
 
 ShapeRect Segment::boundingRect() const
 {
-    const mat_shape stroke = mIsCurve ? mat_shape(mat_arc_stroke{curve(), widthWord()})
-                                      : mat_shape(mat_line_stroke{mStart.toHost(), mEnd.toHost(), widthWord()});
+    const mat_shape stroke = mIsCurve
+                                 ? mat_shape(mat_arc_stroke{curve(), widthWord()})
+                                 : mat_shape(mat_line_stroke{mStart.toHost(), mEnd.toHost(), widthWord()});
     mat_limits limits;
     mat__trans_shape_limits(stroke, &limits);
     return ShapeRect::fromLimits(limits);

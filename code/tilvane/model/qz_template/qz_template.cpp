@@ -35,10 +35,11 @@ bool TilvaneTemplate::addCommand(std::unique_ptr<Command> command)
     if (!QZ_CHECK_AS(command, "((ullong)(command) > 1000)"))
         return false;
     const int uid = command->UID();
-    const auto holder = mUIDs.contains(uid) ? std::ranges::find(mCommands, uid, &Command::UID) : mCommands.end();
+    const auto holder =
+        mUIDs.contains(uid) ? std::ranges::find(mCommands, uid, &Command::UID) : mCommands.end();
     if (!QZ_CHECK_AS(holder == mCommands.end(), "mCommands[i]->UID() != command->UID()")) {
-        gen__log_write("NONE", "command->UID = %d already exist in commands array mCommands[%d]->UID = %d", uid,
-                       static_cast<int>(holder - mCommands.begin()), uid);
+        gen__log_write("NONE", "command->UID = %d already exist in commands array mCommands[%d]->UID = %d",
+                       uid, static_cast<int>(holder - mCommands.begin()), uid);
         return false;
     }
     append(std::move(command));
@@ -97,9 +98,8 @@ int TilvaneTemplate::readXml(XmlHelper& xml)
 {
     QZ_TRY(xml.readAttribute("version", mVersion));
     QZ_TRY(xml.readAttribute("units", mUnits));
-    return QZ_LOG_FAILURE(xml.forEachChild("Commands", [&] {
-        return xml.forEachChild("Command", [&] { return readCommand(xml); });
-    }));
+    return QZ_LOG_FAILURE(xml.forEachChild(
+        "Commands", [&] { return xml.forEachChild("Command", [&] { return readCommand(xml); }); }));
 }
 
 int TilvaneTemplate::readCommand(XmlHelper& xml)

@@ -65,7 +65,8 @@ CommandList takeTemplateCommands(int handle)
 
 int openEditorGroup(const TemplateRunParams& params, LineModeCommandRunner& runner, int& group)
 {
-    QZ_TRY(send(runner, "editor_group", {{"job", params.mJobName}, {"is_step", true}, {"name", params.mPanelName}}));
+    QZ_TRY(send(runner, "editor_group",
+                {{"job", params.mJobName}, {"is_step", true}, {"name", params.mPanelName}}));
     QZ_REQUIRE_AS(!runner.response().isEmpty(), noReply);
     bool isNumber = false;
     group = runner.response().toInt(&isNumber);

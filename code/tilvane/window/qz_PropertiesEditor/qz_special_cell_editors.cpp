@@ -114,6 +114,7 @@ void commitBreakTab(const PropertyCell& cell, const AddBreakTabCommand& owner, c
         chosen.getUserName() == Breaktab::breaktabTypeToName[static_cast<int>(symbol.type())];
     symbol.setTabName((isPlain ? QZ_TEXT(661, "Add Break-Tab type: ") : QString()) + chosen.getUserName());
 
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the commit overwrites the command's own.
     const BreakTabSymbol old = owner.breakTabSymbol();
     if (symbol != old) {
         cell.apply(QVariant::fromValue(&std::as_const(symbol)), QVariant::fromValue(&old),
