@@ -205,6 +205,20 @@ TEST_F(FeatureItem, DragWritesOffsetsAndIsOneStepOfUndo)
     EXPECT_NEAR(boxOf(pad).center().x(), 70, 1e-4);
 }
 
+TEST_F(FeatureItem, OnAPanelOffTheOriginOffsetsCountFromItsCornerOrItsBoards)
+{
+    SetProfileCommand profile;
+    profile.setOutline(Polygon::fromBox({-20 * mm, 10 * mm, 200 * mm, 140 * mm}));
+    panel.setProfile(profile);
+    AddFeatureCommand& pad = addPad(50, 30);
+    ASSERT_EQ(itemOf(pad).scenePos(), QPointF(30, 40) * mm);
+
+    drag({30, 40}, {40, 60});
+    EXPECT_TRUE(liesAt(pad, 60, 50));
+    designer.choose("RefElement", "ReferToSnR");
+    EXPECT_TRUE(liesAt(pad, 45, 35));
+}
+
 TEST_F(FeatureItem, OnlyAMoveOfTheMouseChangesTheCommand)
 {
     snapTo(7);

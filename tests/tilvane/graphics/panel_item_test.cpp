@@ -95,6 +95,16 @@ TEST_F(PanelItem, SavesTheCommandsThatItDoesNotShowAtTheirOldIndexes)
     EXPECT_THAT(savedTypes(), ElementsAre("AddFeature", "AddSNR", "SetProfile", "SimpleSnR", "AutoSNR"));
 }
 
+TEST_F(PanelItem, NoCommandOvertakesOneThatIsNotShownBecauseTheProfileCameFirst)
+{
+    panel->addCommand(panel->profile().clone(), 0);
+    panel->addCommand(panel->stepAndRepeat().clone(), 1);
+    panel->addCommand(std::make_unique<AddSnrComm>(), 2);
+    place(*panel, moat(2));
+
+    EXPECT_THAT(savedTypes(), ElementsAre("SetProfile", "SimpleSnR", "AddSNR", "CreateMoat"));
+}
+
 TEST_F(PanelItem, ShowingAFeatureNeverChangesItsOffsets)
 {
     // Neither offset survives single precision at this distance from the origin, nor lies on the grid.

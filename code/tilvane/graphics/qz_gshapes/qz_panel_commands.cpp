@@ -33,12 +33,15 @@ Command* PanelGShape::addCommand(std::unique_ptr<Command> command, int modelInde
         return placed;
     }
 
-    if (const auto* profile = dynamic_cast<const SetProfileCommand*>(command.get()))
+    if (const auto* profile = dynamic_cast<const SetProfileCommand*>(command.get())) {
         setProfile(*profile);
-    else if (const auto* stepAndRepeat = dynamic_cast<const SimpleSnRCommand*>(command.get()))
+        mProfileIndex = modelIndex;
+    } else if (const auto* stepAndRepeat = dynamic_cast<const SimpleSnRCommand*>(command.get())) {
         setStepAndRepeat(*stepAndRepeat);
-    else if (modelIndex >= 0)
+        mStepAndRepeatIndex = modelIndex;
+    } else if (modelIndex >= 0) {
         mKeptCommands.emplace(modelIndex, std::move(command));
+    }
     return nullptr;
 }
 
@@ -122,23 +125,34 @@ void PanelGShape::updateFeaturePositions()
 
 std::unique_ptr<TilvaneTemplate> PanelGShape::createTemplate() const
 {
+    std::multimap<int, const Command*> pinned;
+    for (const auto& [index, command] : mKeptCommands)
+        pinned.emplace(index, command.get());
+    QList<Command*> others = placedCommands();
+
+    // Moved from before a kept command to the end, these two would let others take their places and run
+    // ahead of it: a moat before the boards are there.
+    const auto addOwn = [&](Command* own, int index) {
+        if (index >= 0 && mKeptCommands.upper_bound(index) != mKeptCommands.end())
+            pinned.emplace(index, own);
+        else
+            others.append(own);
+    };
+    addOwn(mProfile.get(), mProfileIndex);
+    addOwn(mStepAndRepeat.get(), mStepAndRepeatIndex);
+
     auto model = std::make_unique<TilvaneTemplate>();
-    auto kept = mKeptCommands.cbegin();
+    auto next = pinned.cbegin();
     // Deleted commands are not saved, so they take up no index.
     int savedCount = 0;
-    const auto add = [&](const Command& command) {
-        for (; kept != mKeptCommands.cend() && kept->first <= savedCount; ++kept, ++savedCount)
-            model->addCommand(kept->second->clone());
-        model->addCommand(command.clone());
-        savedCount += command.isHidden() ? 0 : 1;
-    };
-
-    for (const auto& command : mPlacedCommands)
-        add(*command);
-    add(*mProfile);
-    add(*mStepAndRepeat);
-    for (; kept != mKeptCommands.cend(); ++kept)
-        model->addCommand(kept->second->clone());
+    for (const Command* command : std::as_const(others)) {
+        for (; next != pinned.cend() && next->first <= savedCount; ++next, ++savedCount)
+            model->addCommand(next->second->clone());
+        model->addCommand(command->clone());
+        savedCount += command->isHidden() ? 0 : 1;
+    }
+    for (; next != pinned.cend(); ++next)
+        model->addCommand(next->second->clone());
     return model;
 }
 

@@ -68,7 +68,8 @@ public:
     QList<GShape*> createFeatureItems(Command* command);
 
     /// Clones of the placed commands, the profile and the step-and-repeat, with the commands that were
-    /// only kept back at their indexes.
+    /// only kept back at their indexes. A profile or a step-and-repeat that came before one of those keeps
+    /// its index too.
     std::unique_ptr<TilvaneTemplate> createTemplate() const;
 
     /// The boxes of one board and of all boards are relative to the step-and-repeat's origin; the next
@@ -135,6 +136,9 @@ private:
     QSet<const Command*> mPlacedSet;
     /// The commands of a loaded model that the editor does not show, by their index in it.
     std::multimap<int, std::unique_ptr<Command>> mKeptCommands;
+    // Where that model had its profile and its step-and-repeat; -1 for none.
+    int mProfileIndex = -1;
+    int mStepAndRepeatIndex = -1;
 
     MouseMode mMouseMode;
     QList<Hotspot*> mHotspots;
