@@ -38,6 +38,7 @@ const std::vector<Breaktab>& breaktabLibrary()
     static const std::vector<Breaktab> library = [] {
         constexpr int micron = 400;
         std::vector<Breaktab> breaktabs;
+        breaktabs.reserve(Breaktab::breaktabTypeToName.size());
         for (const char* name : Breaktab::breaktabTypeToName) {
             breaktabs.emplace_back(name, dml_brktab_params{.type = dml_brktab_type(breaktabs.size()),
                                                            .length = 5000 * micron,

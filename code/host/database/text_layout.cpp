@@ -44,6 +44,7 @@ std::optional<std::vector<bool>> encodeCode39(const QString& text, dml_barcode_f
     }
 
     std::vector<bool> modules;
+    modules.reserve(symbol->width);
     for (int i = 0; i < symbol->width; ++i)
         modules.push_back((symbol->encoded_data[0][i / 8] >> (i % 8)) & 1);
     return modules;

@@ -116,7 +116,7 @@ private:
     void drawPoints()
     {
         const QSizeF step = mPicture.minPointStep.expandedTo(
-            QSizeF(mLayout.extent.width / maxPointsAcross, mLayout.extent.height / maxPointsAcross));
+            QSize(mLayout.extent.width / maxPointsAcross, mLayout.extent.height / maxPointsAcross));
         const QRectF cell(QPointF(), step);
         const std::vector<double> columns = visibleColumns(cell, step.width());
         mPainter.setPen(cosmeticPen(mPicture.pointColour));

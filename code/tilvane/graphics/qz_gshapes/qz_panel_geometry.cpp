@@ -73,6 +73,7 @@ Point anchorPoint(const ShapeRect& box, RefPoint point)
 std::vector<int> boardPlaces(int corner, float offset, float spacing, int boardSize, int count)
 {
     std::vector<int> places;
+    places.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i)
         places.push_back(
             saturated(qint64(corner) + truncated(offset + (spacing + float(boardSize)) * float(i))));

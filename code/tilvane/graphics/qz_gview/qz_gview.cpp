@@ -89,7 +89,7 @@ void MainGraphicsView::cleanGraphicsItemsTimerTriggered()
 void MainGraphicsView::deleteItems()
 {
     mBand->cancel();
-    // An item may own a top-level helper, such as a resize band, and one that was discarded may still show
+    // An item may own a top-level item, such as a resize band, and one that was discarded may still show
     // a command of the panel.
     mTrashScene->clear();
     qDeleteAll(GShape::findByClassType(ClassType::Panel, mScene));

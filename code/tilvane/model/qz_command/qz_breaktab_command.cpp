@@ -60,7 +60,7 @@ void addSpacing(PropertyListBuilder& add, const SpacingNames& names, TabSpacing&
 
 QStringList startPointsAlong(TabSide side)
 {
-    const QStringList all = startPoints.texts();
+    QStringList all = startPoints.texts();
     const auto text = [&all](TabStart start) { return all[static_cast<int>(start)]; };
     if (side == TabSide::TopSide || side == TabSide::BottomSide)
         return {text(TabStart::LeftToRight), text(TabStart::RightToLeft), text(TabStart::CenterOut)};

@@ -42,6 +42,8 @@ Command::Command(const Command& other)
 
 Command& Command::operator=(const Command& other)
 {
+    if (this == &other)
+        return *this;
     mCommType = other.mCommType;
     mUnits = other.mUnits;
     mSelected = other.mSelected;

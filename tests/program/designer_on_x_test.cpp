@@ -65,7 +65,7 @@ double argument(const QString& line, const QString& key)
 
 } // namespace
 
-TEST(DesignerSession, AFeatureDraggedInAndMovedIsSentWhereItWasPut)
+TEST(DesignerOnX, AFeatureDraggedInAndMovedIsSentWhereItWasPut)
 {
     const TestHost host;
     host.addJob();
