@@ -173,6 +173,16 @@ TEST(BarcodePreview, IsReadBackByAScanner)
     }
 }
 
+// The host refuses it after the records were allocated, so the leak check sees whether they are freed.
+TEST(BarcodePreview, ATextThatCode39CannotHoldFailsAndLeavesNoStrokes)
+{
+    AddBarcodeComm barcode;
+    barcode.setBarcodeParameters(mm, true);
+    barcode.setText("Größe");
+    EXPECT_NE(barcode.update(), 0);
+    EXPECT_TRUE(barcode.previewShapes().isEmpty());
+}
+
 TEST(BarcodePreview, ASideOutsideItsListIsReportedAndLeavesASquare)
 {
     AddBarcodeComm barcode;
