@@ -1,33 +1,18 @@
 #include "model/qz_template/qz_template.h"
-#include "support/paths.h"
 #include "support/printers.h"
 #include "support/test_host.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
 namespace Tilvane {
 namespace {
 
-constexpr const char* sampleModel = "sys/QXM_Models/two_by_two.xml";
-
-void copySamples(const Testing::TestHost& host)
-{
-    const auto contents = [](const QString& file) {
-        QFile sample(Testing::projectPath("samples/" + file));
-        EXPECT_TRUE(sample.open(QIODevice::ReadOnly)) << qPrintable(file);
-        return sample.readAll();
-    };
-    for (const char* file : {"jobs/demo.json", sampleModel})
-        host.writeFile(file, contents(file));
-    host.writeScript("sys/scripts/panel_note.sh", contents("sys/scripts/panel_note.sh"));
-}
+using Testing::TestHost;
 
 TEST(SampleModel, RunsEveryCommandThatTheEditorPlacesWithoutAWarning)
 {
-    Testing::TestHost host;
-    copySamples(host);
+    TestHost host;
+    host.addSamples();
     const Testing::ProgramResult result = host.runModel("two_by_two");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.log, "Laid out step panel of job demo from the model two_by_two\n");
@@ -49,12 +34,12 @@ TEST(SampleModel, RunsEveryCommandThatTheEditorPlacesWithoutAWarning)
 
 TEST(SampleModel, IsInTheFormThatTheModuleWrites)
 {
-    Testing::TestHost host;
-    copySamples(host);
+    TestHost host;
+    host.addSamples();
     TilvaneTemplate model;
-    ASSERT_EQ(model.readFromFile(qPrintable(host.path(sampleModel)), UnitsEnum::Mm), 0);
+    ASSERT_EQ(model.readFromFile(qPrintable(host.path(TestHost::sampleModel)), UnitsEnum::Mm), 0);
     ASSERT_EQ(model.writeToFile(qPrintable(host.path("saved.xml")), UnitsEnum::Mm), 0);
-    EXPECT_EQ(host.readFile("saved.xml"), host.readFile(sampleModel));
+    EXPECT_EQ(host.readFile("saved.xml"), host.readFile(TestHost::sampleModel));
 }
 
 } // namespace

@@ -90,6 +90,19 @@ void TestHost::addJob(const QString& name, const QString& units) const
     writeFile("jobs/" + name + ".json", text.replace('~', units == "inch" ? "e-1" : "").arg(units).toUtf8());
 }
 
+void TestHost::addSamples() const
+{
+    const auto contents = [](const QString& file) {
+        QFile sample(projectPath("samples/" + file));
+        if (!sample.open(QIODevice::ReadOnly))
+            qFatal("Cannot read %s", qUtf8Printable(sample.fileName()));
+        return sample.readAll();
+    };
+    for (const char* file : {"jobs/demo.json", sampleModel})
+        writeFile(file, contents(file));
+    writeScript("sys/scripts/panel_note.sh", contents("sys/scripts/panel_note.sh"));
+}
+
 QJsonObject TestHost::job(const QString& name) const
 {
     return QJsonDocument::fromJson(readFile("jobs/" + name + ".json")).object();

@@ -40,6 +40,9 @@ public:
     /// - the step "pcb", 80 x 50 at the origin;
     /// - the step "panel", 200 x 140 at the origin, with 2 x 2 of "pcb" from (15, 15), 90 and 60 apart.
     void addJob(const QString& name = "demo", const QString& units = "mm") const;
+    /// The sample job "demo", the sample model at `sampleModel` and the script that it runs.
+    void addSamples() const;
+    static constexpr const char* sampleModel = "sys/QXM_Models/two_by_two.xml";
     /// The job's file as it is now, and one of its steps.
     QJsonObject job(const QString& name = "demo") const;
     QJsonObject step(const QString& jobName = "demo", const QString& stepName = "panel") const;

@@ -94,3 +94,45 @@ TEST(LayerFilterWidget, TheDialogGivesBackTheFilterThatItCouldRead)
     EXPECT_EQ(dialog.acceptState(), LayerFilterDialog::AcceptState::Accepted);
     EXPECT_TRUE(changes.isEmpty());
 }
+
+TEST(LayerFilterWidget, TheDialogKeepsTheSideNoneOfTheFilterThatItShows)
+{
+    const QString rout = "(type=rout&context=board&side=top|bottom|inner|none)";
+    const struct
+    {
+        QString shown;
+        std::vector<const char*> clicks;
+        Fields fields;
+    } cases[] = {
+        {rout, {"checkBox_LayerType_Signal"}, {129, 15, 3, 3, 7}},
+        // A text without a side includes "none".
+        {"(type=drill&drill=through)", {"checkBox_BlindVia"}, {64, 15, 3, 3, 3}},
+        {"(type=rout&side=none)", {"checkBox_LayerType_Drill"}, {192, 8, 3, 3, 7}},
+        {rout, {"topToolButton", "innerToolButton", "bottomToolButton"}, {128, 8, 3, 3, 7}},
+        {"(type=signal&side=top)", {"bottomToolButton"}, {1, 3, 3, 3, 7}},
+    };
+    for (const auto& [shown, clicks, fields] : cases) {
+        LayerFilterDialog dialog;
+        ASSERT_EQ(dialog.setFilter(shown), 0);
+        for (const char* button : clicks)
+            click(dialog, button);
+        QString text;
+        EXPECT_EQ(dialog.getFilter(text), 0);
+        EXPECT_EQ(fieldsOf(text), fields) << qPrintable(shown) << " " << clicks.front();
+    }
+
+    // A preset is the host's filter as a whole.
+    LayerFilterDialog dialog;
+    dialog.setFilter(rout);
+    dialog.findChild<QComboBox*>()->setCurrentText("Top Copper");
+    QString text;
+    dialog.getFilter(text);
+    EXPECT_EQ(fieldsOf(text), (Fields{7, 1, 3, 3, 7}));
+
+    // The Layers dock hands out no side "none".
+    LayerFilter dock;
+    const QSignalSpy changes(&dock, &LayerFilter::layerFilterChanged);
+    dock.setFilterText("side=top|bottom|inner|none");
+    click(dock, "checkBox_LayerType_Rout");
+    EXPECT_EQ(fieldsOf(changes.last().first().toString()), (Fields{127, 7, 3, 3, 7}));
+}

@@ -1,7 +1,9 @@
 #include "model/qz_command/qz_breaktab_command.h"
+#include "model/qz_command/qz_command_ext.h"
 #include "support/designer.h"
 #include "support/modal.h"
 #include "support/printers.h"
+#include "support/property_edits.h"
 #include "support/test_host.h"
 
 #include <quemora/feature_attributes_dialog.h>
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -58,6 +61,37 @@ protected:
         // The Return that a picker posts makes the view post its commit.
         QApplication::processEvents();
         QApplication::processEvents();
+    }
+
+    void openSample()
+    {
+        host.addSamples();
+        ASSERT_EQ(designer.window.loadModel(host.path(TestHost::sampleModel)), 0);
+    }
+
+    EntityTWI* row(const QString& name) const
+    {
+        const qsizetype index = designer.rowNames().indexOf(name);
+        EXPECT_GE(index, 0) << qPrintable(name);
+        return designer.rows().value(index);
+    }
+
+    /// Saves the model and runs it on a new copy of the sample job. Gives the commands that chose layers,
+    /// then each entry with the layers that it reached.
+    QStringList runOnSampleJob()
+    {
+        const QString name = "run" + QString::number(++mFileCount);
+        host.writeFile("sys/QXM_Models/" + name + ".xml", designer.modelText());
+        host.addSamples();
+        const ProgramResult run = host.runModel(name);
+        EXPECT_EQ(run.exitCode, 0) << qPrintable(run.log);
+
+        QStringList reached = run.output.filter(QRegularExpression("^affected_(filter|layer),"));
+        for (const QJsonValue& entry : host.step().value("entries").toArray()) {
+            reached.append(entry["line"].toString() + " on "
+                           + entry["layers"].toVariant().toStringList().join(' '));
+        }
+        return reached;
     }
 
     QString valueAfterSaveAndOpen(const QString& key)
@@ -111,6 +145,63 @@ TEST_F(SpecialEditors, ALayerFilterIsTakenOnlyFromAnAcceptedDialog)
     EXPECT_EQ(designer.undoCount(), 2);
     EXPECT_TRUE(
         valueAfterSaveAndOpen("Layer filter").startsWith("context=board and type=signal and side=inner"));
+}
+
+TEST_F(SpecialEditors, AnUnchangedLayerFilterStaysAsItWasInEveryForm)
+{
+    openSample();
+    ASSERT_TRUE(commitProperty(*row("Panel name")->command(), "Layer filter", "silk_*"));
+    ASSERT_TRUE(commitProperty(*row("Part number")->command(), "Layer filter", "~silk_(top|bottom)"));
+    designer.canvas.clearUndo();
+    const QByteArray before = designer.modelText();
+    const QStringList reachedBefore = runOnSampleJob();
+
+    QSet<QString> forms;
+    for (EntityTWI* command : designer.rows()) {
+        if (const auto* onLayers = dynamic_cast<const CommandExt*>(command->command()))
+            forms.insert(onLayers->layerFilter().text());
+        designer.click(command);
+        if (!designer.propertyRow("Layer filter"))
+            continue;
+        const QString shown = designer.shownValue("Layer filter");
+        finish(openDialog("Layer filter"), QDialog::Accepted);
+        EXPECT_EQ(designer.shownValue("Layer filter"), shown) << qPrintable(command->text(0));
+    }
+    EXPECT_TRUE(
+        forms.contains({"(type=rout&context=board&side=top|bottom|inner|none)", "(type=drill&drill=through)",
+                        "silk_top", "silk_*", "~silk_(top|bottom)", ""}));
+    EXPECT_EQ(designer.undoCount(), 0);
+    EXPECT_EQ(designer.modelText(), before);
+    EXPECT_EQ(runOnSampleJob(), reachedBefore);
+}
+
+TEST_F(SpecialEditors, ALayerFilterChangedOnTheButtonsStillReachesItsLayersWithoutASide)
+{
+    openSample();
+    const std::pair<const char*, const char*> changes[] = {
+        {"Moat", "checkBox_LayerType_Signal"},
+        {"Tooling hole, bottom left", "checkBox_BlindVia"},
+    };
+    for (const auto& [command, button] : changes) {
+        designer.click(row(command));
+        QDialog& dialog = openDialog("Layer filter");
+        dialog.findChild<QAbstractButton*>(button)->click();
+        finish(dialog, QDialog::Accepted);
+    }
+    EXPECT_EQ(designer.undoCount(), 2);
+
+    // In mm, the lines are those of the sample.
+    designer.switchUnits();
+    const QStringList reached = runOnSampleJob();
+    const auto layersOf = [&](const QString& entry) {
+        return reached.filter(QRegularExpression('^' + QRegularExpression::escape(entry) + ".* on "))
+            .value(0)
+            .section(" on ", 1);
+    };
+    EXPECT_EQ(layersOf("qzt_create_moat,"), "top in2 bottom rout");
+    EXPECT_EQ(
+        layersOf("qzt_add_feature,feature=pad,attributes=yes,ref_type=panel,ref_pos=bottom_left,x=22,y=6,"),
+        "drill drill_1-2");
 }
 
 TEST_F(SpecialEditors, AttributesKeepTheirValuesThroughTheDialog)

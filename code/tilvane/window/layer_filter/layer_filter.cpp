@@ -83,6 +83,7 @@ int LayerFilter::setFilterText(const QString& text)
     QZ_TRY(parseLayerFilter(text, filter));
     setLayerTypes(filter.types);
     setSides(filter.side);
+    mShownNoSide = filter.side & dml_layer::NoSide;
     setPolarity(filter.polarity);
     setDrillTypes(filter.drill);
     checkBits(mParities, filter.parity);
@@ -95,7 +96,7 @@ int LayerFilter::filterText(QString& out) const
     QZ_TRY(dml__lst_filter_init_default(&filter));
     filter.context = dml_layer::Board;
     filter.types = checkedLayerTypes();
-    filter.side = checkedBits(mSides, dml_layer::NoSide);
+    filter.side = checkedBits(mSides, dml_layer::NoSide) | (mKeepsNoSide ? mShownNoSide : 0);
     filter.parity = checkedBits(mParities, dml_layer::Any);
     filter.polarity = checkedBits(mPolarities, dml_layer::Any);
     filter.drill = checkedBits(mDrillTypes, dml_layer::Any);
@@ -114,6 +115,7 @@ void LayerFilter::on_presetFilterComboBox_currentIndexChanged(int index)
         return;
     setLayerTypes(filter.types);
     setSides(filter.side);
+    mShownNoSide = filter.side & dml_layer::NoSide;
     setPolarity(filter.polarity);
     setDrillTypes(filter.drill);
     emitFilterChanged();

@@ -26,6 +26,11 @@ public:
     /// The buttons' filter, in parentheses. After a failure `out` is as it was.
     int filterText(QString& out) const;
 
+    /// Whether the side "none" of the text shown last stays in the buttons' filter. It has no button, so a
+    /// command's filter keeps it and still reaches its drill and rout layers when other buttons change. The
+    /// Layers dock leaves it out, which keeps new features off those layers.
+    void setKeepsNoSide(bool keeps) { mKeepsNoSide = keeps; }
+
 signals:
     /// After each change by the user.
     void layerFilterChanged(const QString& layerfilterStr);
@@ -68,4 +73,7 @@ private:
     QButtonGroup* mLayerTypesBG = nullptr;
     QButtonGroup* mControlButtonsBG = nullptr;
     QButtonGroup* mDrillTypesBG = nullptr;
+    bool mKeepsNoSide = false;
+    /// The side "none" of the text or preset shown last, or 0.
+    int mShownNoSide = 0;
 };

@@ -8,11 +8,15 @@ LayerFilterDialog::LayerFilterDialog(QWidget* parent)
     Ui::LayerFilterDialogClass form;
     form.setupUi(this);
     mFilter = form.layerFilterWidget;
+    mFilter->setKeepsNoSide(true);
 }
 
 int LayerFilterDialog::setFilter(const QString& text)
 {
-    return mFilter->setFilterText(text);
+    const int status = mFilter->setFilterText(text);
+    mUnchangedFilter.clear();
+    getFilter(mUnchangedFilter);
+    return status;
 }
 
 int LayerFilterDialog::getFilter(QString& text) const

@@ -16,6 +16,9 @@ public:
 
     int setFilter(const QString& text);
     int getFilter(QString& text) const;
+    /// What getFilter gave right after setFilter. The buttons cannot show every filter, such as a layer's
+    /// name, so only a text that differs from this one is a change by the user.
+    const QString& unchangedFilter() const { return mUnchangedFilter; }
 
     /// Set before the dialog hides, which is when an item view commits it.
     AcceptState acceptState() const { return mAcceptState; }
@@ -26,5 +29,6 @@ public slots:
 
 private:
     LayerFilter* mFilter;
+    QString mUnchangedFilter;
     AcceptState mAcceptState = AcceptState::Open;
 };

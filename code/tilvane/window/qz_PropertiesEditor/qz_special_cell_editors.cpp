@@ -32,7 +32,8 @@ void commitFilterDialog(const PropertyCell& cell, QWidget& editor)
 {
     const auto& dialog = static_cast<LayerFilterDialog&>(editor);
     QString filter;
-    if (dialog.acceptState() == LayerFilterDialog::AcceptState::Accepted && dialog.getFilter(filter) == 0)
+    if (dialog.acceptState() == LayerFilterDialog::AcceptState::Accepted && dialog.getFilter(filter) == 0
+        && filter != dialog.unchangedFilter())
         cell.commitText(filter);
 }
 
