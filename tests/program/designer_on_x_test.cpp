@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Testing;
 
 namespace {
@@ -63,6 +65,48 @@ double argument(const QString& line, const QString& key)
     return QRegularExpression(',' + key + "=([^,]+)").match(line).captured(1).toDouble();
 }
 
+/// The real program, showing its windows on the display, and what a user waits for in it.
+class DesignerProgram
+{
+public:
+    DesignerProgram(const XDisplay& display, const QStringList& arguments)
+        : mDisplay(display)
+    {
+        mProcess.setProcessEnvironment(display.environment());
+        mProcess.start(installedPath("quemora"), arguments);
+    }
+    ~DesignerProgram() { end(); }
+
+    /// False when the program ends first, or after two minutes.
+    bool waitUntil(const std::function<bool()>& condition)
+    {
+        return QTest::qWaitFor([&] { return mProcess.state() == QProcess::NotRunning || condition(); },
+                               120'000)
+               && mProcess.state() != QProcess::NotRunning;
+    }
+
+    /// Gives the keyboard to the window whose title matches.
+    bool focusWindow(const QString& title)
+    {
+        return waitUntil([&] {
+            const QString id = mDisplay.xdotool({"search", "--onlyvisible", "--name", title});
+            return !id.isEmpty() && mDisplay.xdotool({"windowfocus", id, "getwindowfocus"}) == id;
+        });
+    }
+
+    /// Ends the program. Gives what it logged.
+    QByteArray end()
+    {
+        mProcess.terminate();
+        mProcess.waitForFinished();
+        return mProcess.readAllStandardError();
+    }
+
+private:
+    const XDisplay& mDisplay;
+    QProcess mProcess;
+};
+
 } // namespace
 
 TEST(DesignerOnX, AFeatureDraggedInAndMovedIsSentWhereItWasPut)
@@ -72,25 +116,11 @@ TEST(DesignerOnX, AFeatureDraggedInAndMovedIsSentWhereItWasPut)
     const QImage fiducial = prepareSettings(host);
     const XDisplay display;
 
-    QProcess program;
-    program.setProcessEnvironment(display.environment());
-    program.start(installedPath("quemora"), {"--root", host.root(), "-c", "qz_window_open"});
-    const auto waitUntil = [&](const auto& condition) {
-        return QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning || condition(); },
-                               120'000)
-               && program.state() != QProcess::NotRunning;
-    };
-    const auto focusWindow = [&](const QString& title) {
-        QString id;
-        return waitUntil([&] {
-            id = display.xdotool({"search", "--onlyvisible", "--name", title});
-            return !id.isEmpty() && display.xdotool({"windowfocus", id, "getwindowfocus"}) == id;
-        });
-    };
+    DesignerProgram program(display, {"--root", host.root(), "-c", "qz_window_open"});
 
     QRect panel;
     QPoint row;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(program.waitUntil([&] {
         const QImage screen = display.screen();
         const QRect before = std::exchange(panel, findPanel(screen));
         row = findPicture(screen, {0, 80, 60, 800}, fiducial);
@@ -98,8 +128,8 @@ TEST(DesignerOnX, AFeatureDraggedInAndMovedIsSentWhereItWasPut)
         const bool isWhole =
             panel == before && std::abs(panel.height() - panel.width() * panelHeight / panelWidth) < 4;
         return isWhole && panel.width() > 300 && !row.isNull();
-    })) << program.readAllStandardError().toStdString();
-    ASSERT_TRUE(focusWindow("^Orvanel"));
+    })) << program.end().toStdString();
+    ASSERT_TRUE(program.focusWindow("^Orvanel"));
 
     // A drag starts after a few moves, and a busy program takes several for one.
     const QPoint dropPoint = panel.bottomLeft() + QPoint(40, -40);
@@ -110,12 +140,12 @@ TEST(DesignerOnX, AFeatureDraggedInAndMovedIsSentWhereItWasPut)
         display.moveMouse(dropPoint + QPoint(++moves % 2, 0));
         return !findPicture(display.screen(), {dropPoint - QPoint(30, 30), QSize(60, 60)}, fiducial).isNull();
     };
-    ASSERT_TRUE(waitUntil(seesDraggedPicture));
+    ASSERT_TRUE(program.waitUntil(seesDraggedPicture));
     display.xdotool({"mouseup", "1"});
 
     // The new feature is selected, and so blue. It is measured from the corner that is nearest to the drop.
     const auto seesFeatureAt = [&](const QPoint& centre) {
-        return waitUntil([&] {
+        return program.waitUntil([&] {
             const QColor colour = display.screen().pixel(centre + QPoint(3, 2));
             return colour.blue() > std::max(colour.red(), colour.green()) + 100;
         });
@@ -128,13 +158,11 @@ TEST(DesignerOnX, AFeatureDraggedInAndMovedIsSentWhereItWasPut)
     ASSERT_TRUE(seesFeatureAt(target));
     display.xdotool({"mouseup", "1", "key", "ctrl+s"});
 
-    ASSERT_TRUE(focusWindow("^Save QXM"));
+    ASSERT_TRUE(program.focusWindow("^Save QXM"));
     display.xdotool({"type", "moved"});
     display.xdotool({"key", "Return"});
-    ASSERT_TRUE(focusWindow("^Orvanel.*moved.xml"));
-    program.terminate();
-    program.waitForFinished();
-    EXPECT_EQ(program.readAllStandardError(), "");
+    ASSERT_TRUE(program.focusWindow("^Orvanel.*moved.xml"));
+    EXPECT_EQ(program.end(), "");
 
     const ProgramResult batch = host.runModel("moved");
     EXPECT_EQ(batch.exitCode, 0) << batch.log.toStdString();
@@ -144,4 +172,89 @@ TEST(DesignerOnX, AFeatureDraggedInAndMovedIsSentWhereItWasPut)
     // A pixel is about 0.5 mm.
     EXPECT_NEAR(argument(features.first(), "x"), panelWidth / 4, 1.5);
     EXPECT_NEAR(argument(features.first(), "y"), panelHeight / 5, 1.5);
+}
+
+TEST(DesignerOnX, TypingAfterARowIsDraggedRenamesNoCommand)
+{
+    TestHost host;
+    host.addSamples();
+    // The colour dots of the break tabs and of the moat and V-cuts, which come before and after them.
+    QImage tabsDot;
+    QImage cutsDot;
+    {
+        Designer designer;
+        designer.window.loadModel(host.path(TestHost::sampleModel));
+        const QStringList names = designer.rowNames();
+        const auto dotOf = [&](const QString& name) {
+            const Tilvane::EntityTWI* row = designer.rows().value(names.indexOf(name));
+            return row ? row->data(Tilvane::EntityTWI::ColourColumn, Qt::DecorationRole)
+                             .value<QPixmap>()
+                             .toImage()
+                       : QImage();
+        };
+        tabsDot = dotOf("Perforated tabs");
+        cutsDot = dotOf("Score lines");
+        ASSERT_EQ(names.mid(1, 3), (QStringList{"Moat", "Perforated tabs", "Score lines"}));
+        ASSERT_EQ(dotOf("Moat"), cutsDot);
+    }
+    const XDisplay display;
+
+    DesignerProgram program(
+        display, {"--root", host.root(), "-c", "qz_window_open,path=" + host.path(TestHost::sampleModel)});
+
+    // The dot of the break tabs is black all over, like the screen around the window.
+    QPoint tabs;
+    QPoint cuts;
+    ASSERT_TRUE(program.waitUntil([&] {
+        const QImage screen = display.screen();
+        const QPoint moat = findPicture(screen, {640, 0, 640, 1024}, cutsDot);
+        const QRect below(moat.x() - 10, moat.y() + 4, 20, 60);
+        tabs = moat.isNull() ? QPoint() : findPicture(screen, below, tabsDot);
+        cuts =
+            tabs.isNull() ? QPoint() : findPicture(screen, below.translated(0, tabs.y() - moat.y()), cutsDot);
+        return !cuts.isNull();
+    })) << program.end().toStdString();
+    ASSERT_TRUE(program.focusWindow("^Orvanel"));
+
+    // The names are left of the two columns of icons. The lower half of a row takes the rows after it.
+    const QPoint name(-120, 0);
+    const int rowHeight = cuts.y() - tabs.y();
+    const QPoint from = tabs + name;
+    const QPoint to = cuts + name + QPoint(0, rowHeight / 4);
+    display.moveMouse(from);
+    display.xdotool({"mousedown", "1"});
+    for (int step = 1; step <= 10; ++step) {
+        display.moveMouse(from + (to - from) * step / 10);
+        QTest::qWait(50);
+    }
+    for (int wiggle = 0; wiggle < 4; ++wiggle) {
+        display.moveMouse(to + QPoint(wiggle % 2, 0));
+        QTest::qWait(50);
+    }
+    display.xdotool({"mouseup", "1"});
+    ASSERT_TRUE(program.waitUntil([&] {
+        return findPicture(display.screen(), {cuts - QPoint(10, 10), QSize(20, 20)}, tabsDot) == cuts;
+    }));
+
+    // An edit that a click starts waits for the double-click interval.
+    QTest::qWait(1000);
+    display.xdotool({"type", "xyz"});
+    display.xdotool({"key", "Return", "ctrl+s"});
+    ASSERT_TRUE(program.focusWindow("^Save QXM"));
+    display.xdotool({"type", "dragged"});
+    display.xdotool({"key", "Return"});
+    ASSERT_TRUE(program.focusWindow("^Orvanel.*dragged.xml"));
+    EXPECT_EQ(program.end(), "");
+
+    const auto titles = [&](const QString& model) {
+        QStringList found;
+        const QString text = host.readFile("sys/QXM_Models/" + model + ".xml");
+        auto matches = QRegularExpression("name=\"title\" value=\"([^\"]*)\"").globalMatch(text);
+        while (matches.hasNext())
+            found.append(matches.next().captured(1));
+        return found;
+    };
+    QStringList expected = titles("two_by_two");
+    expected.swapItemsAt(expected.indexOf("Perforated tabs"), expected.indexOf("Score lines"));
+    EXPECT_EQ(titles("dragged"), expected);
 }

@@ -185,6 +185,9 @@ void EntityInspector::dropEvent(QDropEvent* event)
                  [](const EntityTWI* row) { return row->command()->isSelected(); });
     {
         const QSignalBlocker silence(this);
+        // Taking the current row out would make a neighbour current, whose name the next key typed would
+        // replace. After a move no row is current.
+        selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
         for (EntityTWI* row : moved) {
             const int index = mActionsRoot->indexOfChild(row);
             mActionsRoot->takeChild(index);
