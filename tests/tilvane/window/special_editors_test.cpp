@@ -152,6 +152,8 @@ TEST_F(SpecialEditors, AnUnchangedLayerFilterStaysAsItWasInEveryForm)
     openSample();
     ASSERT_TRUE(commitProperty(*row("Panel name")->command(), "Layer filter", "silk_*"));
     ASSERT_TRUE(commitProperty(*row("Part number")->command(), "Layer filter", "~silk_(top|bottom)"));
+    // A new feature takes the filter of the Layers dock.
+    designer.add("Add Round Global Fiducial");
     designer.canvas.clearUndo();
     const QByteArray before = designer.modelText();
     const QStringList reachedBefore = runOnSampleJob();
@@ -169,7 +171,7 @@ TEST_F(SpecialEditors, AnUnchangedLayerFilterStaysAsItWasInEveryForm)
     }
     EXPECT_TRUE(
         forms.contains({"(type=rout&context=board&side=top|bottom|inner|none)", "(type=drill&drill=through)",
-                        "silk_top", "silk_*", "~silk_(top|bottom)", ""}));
+                        "silk_top", "silk_*", "~silk_(top|bottom)", "", designer.window.layerFilterText()}));
     EXPECT_EQ(designer.undoCount(), 0);
     EXPECT_EQ(designer.modelText(), before);
     EXPECT_EQ(runOnSampleJob(), reachedBefore);
