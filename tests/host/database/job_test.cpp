@@ -1,6 +1,5 @@
 #include "database/job.h"
 #include "support/contours.h"
-#include "support/paths.h"
 #include "support/printers.h"
 #include "support/test_host.h"
 
@@ -87,7 +86,7 @@ TEST(JobFile, IsWrittenWithAllItsKeysAndACornerToALine)
 TEST(StepProfile, TheSampleBoardHasItsArcsNotchAndHole)
 {
     Testing::TestHost host;
-    host.writeFile("jobs/demo.json", host.readFile(Testing::projectPath("samples/jobs/demo.json")));
+    host.addSamples();
 
     mat_cont* contour = nullptr;
     bool found = false;
