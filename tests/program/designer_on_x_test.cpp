@@ -1,6 +1,5 @@
-#include "program/x_display.h"
+#include "program/designer_program.h"
 #include "support/designer.h"
-#include "support/paths.h"
 #include "support/printers.h"
 #include "support/test_host.h"
 
@@ -10,8 +9,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace Testing;
 
@@ -64,48 +61,6 @@ double argument(const QString& line, const QString& key)
 {
     return QRegularExpression(',' + key + "=([^,]+)").match(line).captured(1).toDouble();
 }
-
-/// The real program, showing its windows on the display, and what a user waits for in it.
-class DesignerProgram
-{
-public:
-    DesignerProgram(const XDisplay& display, const QStringList& arguments)
-        : mDisplay(display)
-    {
-        mProcess.setProcessEnvironment(display.environment());
-        mProcess.start(installedPath("quemora"), arguments);
-    }
-    ~DesignerProgram() { end(); }
-
-    /// False when the program ends first, or after two minutes.
-    bool waitUntil(const std::function<bool()>& condition)
-    {
-        return QTest::qWaitFor([&] { return mProcess.state() == QProcess::NotRunning || condition(); },
-                               120'000)
-               && mProcess.state() != QProcess::NotRunning;
-    }
-
-    /// Gives the keyboard to the window whose title matches.
-    bool focusWindow(const QString& title)
-    {
-        return waitUntil([&] {
-            const QString id = mDisplay.xdotool({"search", "--onlyvisible", "--name", title});
-            return !id.isEmpty() && mDisplay.xdotool({"windowfocus", id, "getwindowfocus"}) == id;
-        });
-    }
-
-    /// Ends the program. Gives what it logged.
-    QByteArray end()
-    {
-        mProcess.terminate();
-        mProcess.waitForFinished();
-        return mProcess.readAllStandardError();
-    }
-
-private:
-    const XDisplay& mDisplay;
-    QProcess mProcess;
-};
 
 } // namespace
 

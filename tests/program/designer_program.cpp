@@ -1,0 +1,37 @@
+#include "program/designer_program.h"
+
+#include "support/paths.h"
+
+#include <QTest>
+
+namespace Testing {
+
+DesignerProgram::DesignerProgram(const XDisplay& display, const QStringList& arguments)
+    : mDisplay(display)
+{
+    mProcess.setProcessEnvironment(display.environment());
+    mProcess.start(installedPath("quemora"), arguments);
+}
+
+bool DesignerProgram::waitUntil(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor([&] { return mProcess.state() == QProcess::NotRunning || condition(); }, 120'000)
+           && mProcess.state() != QProcess::NotRunning;
+}
+
+bool DesignerProgram::focusWindow(const QString& title)
+{
+    return waitUntil([&] {
+        const QString id = mDisplay.xdotool({"search", "--onlyvisible", "--name", title});
+        return !id.isEmpty() && mDisplay.xdotool({"windowfocus", id, "getwindowfocus"}) == id;
+    });
+}
+
+QByteArray DesignerProgram::end()
+{
+    mProcess.terminate();
+    mProcess.waitForFinished();
+    return mProcess.readAllStandardError();
+}
+
+} // namespace Testing

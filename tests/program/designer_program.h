@@ -1,0 +1,32 @@
+#pragma once
+
+#include "program/x_display.h"
+
+#include <QProcess>
+
+#include <functional>
+
+namespace Testing {
+
+/// The real program, showing its windows on the display, and what a user waits for in it.
+class DesignerProgram
+{
+public:
+    DesignerProgram(const XDisplay& display, const QStringList& arguments);
+    ~DesignerProgram() { end(); }
+
+    /// False when the program ends first, or after two minutes.
+    bool waitUntil(const std::function<bool()>& condition);
+
+    /// Gives the keyboard to the window whose title matches.
+    bool focusWindow(const QString& title);
+
+    /// Ends the program. Gives what it logged.
+    QByteArray end();
+
+private:
+    const XDisplay& mDisplay;
+    QProcess mProcess;
+};
+
+} // namespace Testing
