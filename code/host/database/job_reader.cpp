@@ -175,12 +175,20 @@ Repeat readRepeat(const Node& node, UnitsEnum units)
 {
     const auto length = [&](const char* key) { return node[key].exists() ? node[key].length(units) : 0; };
     const auto count = [&](const char* key) { return node[key].exists() ? node[key].count() : 1; };
+    // Without its pitch, a row of boards would lie on top of each other.
+    const auto pitch = [&](const char* key, const char* countKey, int count) {
+        if (count > 1 && !node[key].exists())
+            node[key].refuse(QStringLiteral("a number, since %1 is %2").arg(countKey).arg(count));
+        return length(key);
+    };
+    const int nx = count("nx");
+    const int ny = count("ny");
     return {
         .step = node["step"].text(),
         .origin = {length("x"), length("y")},
-        .pitch = {length("dx"), length("dy")},
-        .nx = count("nx"),
-        .ny = count("ny"),
+        .pitch = {pitch("dx", "nx", nx), pitch("dy", "ny", ny)},
+        .nx = nx,
+        .ny = ny,
         .angle = node["angle"].exists() ? node["angle"].number() : 0,
     };
 }

@@ -63,6 +63,10 @@ TEST(JobFile, ABadOneIsRefusedWithItsPlaceAndValue)
         {stepWith("'repeats': [{'step': 'pcb', 'nx': 1.5}]"), "steps[1].repeats[0].nx is 1.5"},
         {stepWith("'repeats': [{'step': 'pcb', 'x': '15'}]"), R"(repeats[0].x is "15")"},
         {stepWith("'repeats': [{'step': 'coupon'}]"), R"(repeats[0].step is "coupon")"},
+        {stepWith("'repeats': [{'step': 'pcb', 'nx': 3}]"),
+         "steps[1].repeats[0].dx is missing; it must be a number, since nx is 3"},
+        {stepWith("'repeats': [{'step': 'pcb', 'dx': 90, 'nx': 2, 'ny': 2}]"),
+         "steps[1].repeats[0].dy is missing"},
         {stepWith("'entries': {}"), "steps[1].entries is {}"},
     };
     for (const auto& [bytes, message] : cases) {
@@ -71,6 +75,50 @@ TEST(JobFile, ABadOneIsRefusedWithItsPlaceAndValue)
         EXPECT_THAT(log.firstError().toStdString(), HasSubstr(message));
         EXPECT_EQ(log.lines().size(), 1);
     }
+}
+
+TEST(JobFile, ARepeatMayLeaveOutWhatItsCountsDoNotNeed)
+{
+    const struct
+    {
+        QByteArray repeat;
+        mat_point origin;
+        mat_point pitch;
+        int nx;
+        int ny;
+    } cases[] = {
+        {"{'step': 'pcb'}", {0, 0}, {0, 0}, 1, 1},
+        {"{'step': 'pcb', 'x': 5, 'ny': 3, 'dy': 60}", {5 * mm, 0}, {0, 60 * mm}, 1, 3},
+        {"{'step': 'pcb', 'nx': 0, 'ny': 1}", {0, 0}, {0, 0}, 0, 1},
+        {"{'step': 'pcb', 'dx': 90, 'dy': 60, 'nx': 2, 'ny': 2}", {0, 0}, {90 * mm, 60 * mm}, 2, 2},
+    };
+    for (const auto& [repeat, origin, pitch, nx, ny] : cases) {
+        SCOPED_TRACE(repeat.toStdString());
+        const std::optional<Quemora::Job> job =
+            Quemora::parseJob(stepWith("'repeats': [" + repeat + ']'), "j.json");
+        ASSERT_TRUE(job);
+        const Quemora::Repeat& read = job->steps[1].repeats.at(0);
+        EXPECT_EQ(read.origin, origin);
+        EXPECT_EQ(read.pitch, pitch);
+        EXPECT_EQ(std::pair(read.nx, read.ny), std::pair(nx, ny));
+        EXPECT_EQ(read.angle, 0);
+    }
+}
+
+TEST(JobFile, ARunRefusesARepeatWithoutItsPitchAndLeavesTheJobAsItWas)
+{
+    const Testing::TestHost host;
+    host.addSamples();
+    const QByteArray job = host.readFile("jobs/demo.json");
+    ASSERT_TRUE(job.contains(R"("dx": 90, )"));
+    host.writeFile("jobs/demo.json", QByteArray(job).replace(R"("dx": 90, )", ""));
+    const QByteArray before = host.readFile("jobs/demo.json");
+
+    const Testing::ProgramResult run = host.runModel("two_by_two");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.log.toStdString(), HasSubstr("steps[1].repeats[0].dx is missing"));
+    EXPECT_EQ(run.output, QStringList());
+    EXPECT_EQ(host.readFile("jobs/demo.json"), before);
 }
 
 TEST(JobFile, IsWrittenWithAllItsKeysAndACornerToALine)
