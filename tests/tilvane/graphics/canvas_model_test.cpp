@@ -199,5 +199,33 @@ TEST_F(CustomLayout, SaysWhyAStepIsRefusedAndChangesNothing)
     EXPECT_EQ(canvas.undoCount(), 0);
 }
 
+TEST(CustomLayoutInTheWindow, RefusesAPanelLongerThanAHostLengthAndKeepsTheModel)
+{
+    TestHost host;
+    host.writeFile("jobs/big.json", R"({"units": "mm", "layers": [], "steps": [
+                                       {"name": "pcb", "profile": [[0,0], [3000,0], [3000,2000], [0,2000]]}]})");
+    ModalUser user;
+    Designer designer;
+    designer.switchUnits();
+    designer.add("Add Moat");
+    const QByteArray before = designer.modelText();
+    const int undoCount = designer.undoCount();
+
+    user.answer([](QDialog& picker) {
+        picker.findChild<QLineEdit*>("lineEdit_Job")->setText("big");
+        picker.findChild<QLineEdit*>("lineEdit_Step")->setText("pcb");
+        picker.accept();
+    });
+    designer.add("Create Panel Layout: Custom Layout");
+
+    // Two boards of 3000 mm and their gaps make some 6900 mm; a host length ends at 2^31 - 1 host units.
+    EXPECT_EQ(user.last().title, "Panel too large");
+    EXPECT_TRUE(user.last().text.contains("3000 x 2000 mm")) << user.last().text.toStdString();
+    EXPECT_TRUE(user.last().text.contains("5368.71 mm")) << user.last().text.toStdString();
+    EXPECT_EQ(host.log().firstError(), user.last().text);
+    EXPECT_EQ(designer.modelText(), before);
+    EXPECT_EQ(designer.undoCount(), undoCount);
+}
+
 } // namespace
 } // namespace Tilvane

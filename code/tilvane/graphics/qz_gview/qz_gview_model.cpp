@@ -11,6 +11,8 @@
 
 #include <QMessageBox>
 
+#include <limits>
+
 using namespace Tilvane;
 
 namespace {
@@ -32,12 +34,16 @@ int checkBoardCount(const CommandList& commands)
     return 0;
 }
 
+QString stepSubject(const QString& job, const QString& step)
+{
+    return MainGraphicsView::tr("The step \"%1\" of the Product Model \"%2\"").arg(step, job);
+}
+
 /// After any failure the reader has a message for the user.
 int readStep(ODB2Panel& reader, const QString& job, const QString& step)
 {
     const int status = QZ_LOG_FAILURE(reader.open(job, step));
-    const QString subject =
-        MainGraphicsView::tr("The step \"%1\" of the Product Model \"%2\"").arg(step, job);
+    const QString subject = stepSubject(job, step);
     if (status == 0 && hasTooManyBoards(reader.numX(), reader.numY())) {
         reader.setMessage(MainGraphicsView::tr("Panel with too many boards"),
                           tooManyBoardsText(subject, reader.numX(), reader.numY()));
@@ -47,6 +53,22 @@ int readStep(ODB2Panel& reader, const QString& job, const QString& step)
         reader.setMessage(MainGraphicsView::tr("Unable to open the step"),
                           MainGraphicsView::tr("%1 could not be opened.").arg(subject));
     return status;
+}
+
+/// Only the panel that is made around a bare board can outgrow the host's lengths.
+int refuseLargePanel(ODB2Panel& reader, const QString& job, const QString& step, UnitsEnum units)
+{
+    const ShapeRect board = reader.nestedStepProfile().boundingRect();
+    const auto length = [units](double pixels) {
+        return QString::number(Units::pixels2Units(pixels, units));
+    };
+    reader.setMessage(
+        MainGraphicsView::tr("Panel too large"),
+        MainGraphicsView::tr("%1 is a board of %2 x %3 %4. A panel of 2 x 2 around it would be "
+                             "wider or higher than %5 %4, the longest length that the host holds.")
+            .arg(stepSubject(job, step), length(board.width), length(board.height), Units::enum2Name(units),
+                 length(std::numeric_limits<int>::max())));
+    return logError(reader.messageText());
 }
 
 } // namespace
@@ -119,23 +141,29 @@ int MainGraphicsView::createPanelFromStep(PanelGShape* panel)
         return 0;
 
     ODB2Panel reader;
-    if (const int status = readStep(reader, picker.job(), picker.step())) {
+    std::optional<StepLayout> layout;
+    int status = readStep(reader, picker.job(), picker.step());
+    if (status == 0) {
+        layout = layoutOfStep(reader, gridPixels(), mDisplayUnits);
+        if (!layout)
+            status = refuseLargePanel(reader, picker.job(), picker.step(), mDisplayUnits);
+    }
+    if (status != 0) {
         QMessageBox::information(this, reader.messageTitle(), reader.messageText());
         return status;
     }
 
-    const StepLayout layout = layoutOfStep(reader, gridPixels(), mDisplayUnits);
     if (panel) {
         pushUndo(panel->createUndoData(UndoOperation::PanelChange));
         SetProfileCommand profile = panel->profile();
-        profile.setOutline(layout.outline);
+        profile.setOutline(layout->outline);
         panel->setProfile(profile);
     } else {
-        panel = new PanelGShape(&layout.outline);
+        panel = new PanelGShape(&layout->outline);
         panel->setUnits(mDisplayUnits);
         mScene->addItem(panel);
     }
-    panel->setStepAndRepeat(layout.boards);
+    panel->setStepAndRepeat(layout->boards);
     emit newPanelCreated();
     zoomHome();
     return 0;

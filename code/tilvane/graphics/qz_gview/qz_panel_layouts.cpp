@@ -48,15 +48,16 @@ Repeat spread(int count, int panel, int board, int step)
     return {count, double(offset), count == 1 ? 0 : narrowed(panel) - 2 * narrowed(offset) - boards};
 }
 
-/// The gap before, between and after two bare boards, and the side of the panel around them.
-std::pair<Repeat, int> surround(int board, int gridStep)
+/// The gap before, between and after two bare boards, and the side of the panel around them, which may be
+/// longer than a host length can be.
+std::pair<Repeat, double> surround(int board, int gridStep)
 {
     const float step = narrowed(std::max(gridStep, 1));
     const auto wholeSteps = [step](double length) {
         return std::round(narrowed(length) / step + 0.5F) * step;
     };
     const float gap = wholeSteps(0.3 * board) / 3;
-    return {{2, gap, gap}, truncated(wholeSteps(2.0 * board) + 3 * gap)};
+    return {{2, gap, gap}, std::trunc(wholeSteps(2.0 * board) + 3 * gap)};
 }
 
 } // namespace
@@ -89,7 +90,7 @@ std::optional<SimpleSnRCommand> presetLayout(Layout layout, QSize panel, const S
     return boards;
 }
 
-StepLayout layoutOfStep(const ODB2Panel& reader, QSize grid, UnitsEnum units)
+std::optional<StepLayout> layoutOfStep(const ODB2Panel& reader, QSize grid, UnitsEnum units)
 {
     const auto moveToOrigin = [](Polygon& polygon) {
         return polygon.isEmpty() ? Point() : polygon.moveToOrigin(false);
@@ -104,10 +105,13 @@ StepLayout layoutOfStep(const ODB2Panel& reader, QSize grid, UnitsEnum units)
     Repeat y{reader.numY(), double(reader.stepY()) - boardShift.y() + panelShift.y(),
              double(reader.stepDistanceY())};
     if (layout.outline.isEmpty() && !board.isEmpty()) {
-        ShapeRect box;
-        std::tie(x, box.width) = surround(board.boundingRect().width, grid.width());
-        std::tie(y, box.height) = surround(board.boundingRect().height, grid.height());
-        layout.outline = Polygon::fromBox(box);
+        double width = 0;
+        double height = 0;
+        std::tie(x, width) = surround(board.boundingRect().width, grid.width());
+        std::tie(y, height) = surround(board.boundingRect().height, grid.height());
+        if (std::max(width, height) > std::numeric_limits<int>::max())
+            return std::nullopt;
+        layout.outline = Polygon::fromBox({0, 0, truncated(width), truncated(height)});
     }
     layout.boards.setUnits(units);
     layout.boards.setValues(valuesOf(x, y, std::move(board), units));

@@ -29,7 +29,8 @@ struct StepLayout
     SimpleSnRCommand boards;
 };
 
-/// The step that the reader has read, moved to the origin. A bare board gets a panel of two by two.
-StepLayout layoutOfStep(const ODB2Panel& reader, QSize grid, UnitsEnum units);
+/// The step that the reader has read, moved to the origin. A bare board gets a panel of two by two; nothing
+/// when that panel would be wider or higher than the largest host length.
+std::optional<StepLayout> layoutOfStep(const ODB2Panel& reader, QSize grid, UnitsEnum units);
 
 } // namespace Tilvane
