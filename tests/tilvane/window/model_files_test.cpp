@@ -116,11 +116,36 @@ TEST_F(ModelFiles, AFailedOpenTellsWhyAndChangesNothing)
     EXPECT_NE(window.loadModel(path("missing.xml")), 0);
 }
 
-TEST_F(ModelFiles, SaveAsksBeforeTheSuffixMakesItReplaceAFile)
+TEST_F(ModelFiles, SaveAsksBeforeTheSuffixMakesItReplaceAFileAndAfterNoAsksForAnotherName)
 {
     writeFile(modelPath("old.xml"), "old");
-    EXPECT_TRUE(save("old", QMessageBox::No).contains("old.xml already exists"));
-    EXPECT_EQ(readFile(modelPath("old.xml")), "old");
+    const QString title = window.windowTitle();
+
+    // The second time, the dialog is cancelled.
+    for (const QString& secondName : {QString(), QString("new")}) {
+        ModalUser user;
+        QString offeredName;
+        user.answer([](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText("old");
+            dialog.accept();
+        });
+        user.click(QMessageBox::No);
+        user.answer([&](QDialog& dialog) {
+            offeredName = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
+            if (!secondName.isEmpty()) {
+                dialog.findChild<QLineEdit*>("fileNameEdit")->setText(secondName);
+                dialog.accept();
+            }
+        });
+        trigger("action_SaveTemplate");
+
+        ASSERT_EQ(user.seen().size(), 3);
+        EXPECT_TRUE(user.seen()[1].text.contains("old.xml already exists"));
+        EXPECT_EQ(offeredName, "old");
+        EXPECT_EQ(readFile(modelPath("old.xml")), "old");
+        EXPECT_EQ(window.windowTitle(), secondName.isEmpty() ? title : "Orvanel: " + modelPath("new.xml"));
+    }
+    EXPECT_EQ(readFile(modelPath("new.xml")), modelText());
 
     save("old", QMessageBox::Yes);
     EXPECT_EQ(readFile(modelPath("old.xml")), modelText());

@@ -107,15 +107,18 @@ int TilvanerMainWindow::saveModel()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QZ_TRY(setupModelFileDialog(dialog));
     dialog.setWindowTitle(QZ_TEXT(452, "Save QXM model file..."));
-    if (dialog.exec() != QDialog::Accepted)
-        return 0;
 
-    QString path = dialog.selectedFiles().value(0);
-    if (!path.endsWith(modelSuffix)) {
-        path += modelSuffix;
-        // The dialog has only asked about the name as it was typed.
-        if (QFileInfo::exists(path) && !mayReplace(this, dialog.windowTitle(), path))
+    QString path;
+    for (bool taken = false; !taken;) {
+        if (dialog.exec() != QDialog::Accepted)
             return 0;
+        const QString typed = dialog.selectedFiles().value(0);
+        path = typed.endsWith(modelSuffix) ? typed : typed + modelSuffix;
+        // The dialog has only asked about the name as it was typed. After No, another name may be given, as
+        // after No to the dialog's own question.
+        taken = path == typed || !QFileInfo::exists(path) || mayReplace(this, dialog.windowTitle(), path);
+        if (!taken)
+            dialog.selectFile(typed);
     }
     return reportingFailure(this, QZ_TEXT(470, "Unable to save %1").arg(path),
                             [&] { return writeModel(path); });
