@@ -201,15 +201,7 @@ TEST(DesignerOnX, TypingAfterARowIsDraggedRenamesNoCommand)
     ASSERT_TRUE(program.focusWindow("^Orvanel.*dragged.xml"));
     EXPECT_EQ(program.end(), "");
 
-    const auto titles = [&](const QString& model) {
-        QStringList found;
-        const QString text = host.readFile("sys/QXM_Models/" + model + ".xml");
-        auto matches = QRegularExpression("name=\"title\" value=\"([^\"]*)\"").globalMatch(text);
-        while (matches.hasNext())
-            found.append(matches.next().captured(1));
-        return found;
-    };
-    QStringList expected = titles("two_by_two");
+    QStringList expected = savedTitles(host, "two_by_two");
     expected.swapItemsAt(expected.indexOf("Perforated tabs"), expected.indexOf("Score lines"));
-    EXPECT_EQ(titles("dragged"), expected);
+    EXPECT_EQ(savedTitles(host, "dragged"), expected);
 }

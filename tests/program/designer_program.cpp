@@ -1,7 +1,9 @@
 #include "program/designer_program.h"
 
 #include "support/paths.h"
+#include "support/test_host.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace Testing {
@@ -32,6 +34,16 @@ QByteArray DesignerProgram::end()
     mProcess.terminate();
     mProcess.waitForFinished();
     return mProcess.readAllStandardError();
+}
+
+QStringList savedTitles(const TestHost& host, const QString& model)
+{
+    QStringList titles;
+    const QString text = host.readFile("sys/QXM_Models/" + model + ".xml");
+    auto matches = QRegularExpression("name=\"title\" value=\"([^\"]*)\"").globalMatch(text);
+    while (matches.hasNext())
+        titles.append(matches.next().captured(1));
+    return titles;
 }
 
 } // namespace Testing

@@ -8,6 +8,8 @@
 
 namespace Testing {
 
+class TestHost;
+
 /// The real program, showing its windows on the display, and what a user waits for in it.
 class DesignerProgram
 {
@@ -28,5 +30,8 @@ private:
     const XDisplay& mDisplay;
     QProcess mProcess;
 };
+
+/// The titles of the commands of a model in the sample's models folder, in their order.
+QStringList savedTitles(const TestHost& host, const QString& model);
 
 } // namespace Testing

@@ -1,6 +1,7 @@
 #include "window/qz_PropertiesEditor/qz_property_editor.h"
 
 #include "graphics/qz_gview/qz_gview.h"
+#include "window/qz_PropertiesEditor/qz_opening_click_guard.h"
 #include "window/qz_PropertiesEditor/qz_property_delegate.h"
 #include "window/qz_PropertiesEditor/qz_property_twi.h"
 
@@ -77,6 +78,27 @@ void PropertyEditor::commitData(QWidget* editor)
 {
     const QScopedValueRollback committing(mCommitting, true);
     QTreeWidget::commitData(editor);
+}
+
+void PropertyEditor::mousePressEvent(QMouseEvent* event)
+{
+    // A press on a row that is not current opens its editor at once.
+    const QWidget* before = mDelegate->openEditor();
+    QTreeWidget::mousePressEvent(event);
+    protectEditorOpenedBy(*event, before);
+}
+
+void PropertyEditor::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QWidget* before = mDelegate->openEditor();
+    QTreeWidget::mouseDoubleClickEvent(event);
+    protectEditorOpenedBy(*event, before);
+}
+
+void PropertyEditor::protectEditorOpenedBy(const QMouseEvent& click, const QWidget* editorBefore)
+{
+    if (QWidget* editor = mDelegate->openEditor(); editor && editor != editorBefore)
+        OpeningClickGuard::protect(*editor, click);
 }
 
 void PropertyEditor::abandonCellEditor()

@@ -39,8 +39,12 @@ public slots:
 
 protected:
     void commitData(QWidget* editor) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    /// Keeps the rest of the double-click out of an editor that the click opened.
+    void protectEditorOpenedBy(const QMouseEvent& click, const QWidget* editorBefore);
     void abandonCellEditor();
     void rebuildRows();
     void addRows(QTreeWidgetItem* parent, const QList<BaseProperty*>& properties);
