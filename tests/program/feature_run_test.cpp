@@ -221,6 +221,20 @@ TEST_F(FeatureRun, ABarcodeHasFixedSizesButForItsHeight)
     EXPECT_EQ(editsOf(mHost.runModel(save(Inch), "mm")), QStringList(line.arg("2.54", "0.2032", "6.35")));
 }
 
+// The editor refuses such a string, but a model that already holds one runs as it always has.
+TEST_F(FeatureRun, ABarcodeThatCode39CannotHoldIsSentAndItsPreviewsFailureLogged)
+{
+    AddBarcodeComm& barcode = add<AddBarcodeComm>();
+    barcode.setBarcodeParameters(0.25f, true);
+    barcode.setText("é");
+    const Testing::ProgramResult result = mHost.runModel(save(Inch), "mm");
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_TRUE(result.log.contains("Code 39 cannot hold the text \"é\"")) << qPrintable(result.log);
+    const QStringList edits = editsOf(result);
+    ASSERT_EQ(edits.size(), 1);
+    EXPECT_TRUE(edits.first().contains(",text_type=barcode,text=é,")) << qPrintable(edits.first());
+}
+
 TEST_F(FeatureRun, AnyTextArrivesAsOneValueWhateverTheLocale)
 {
     const QStringList strings = {"Rev A, lot 7", "x,polarity=negative", "Größe 5 µm, %1 基板"};

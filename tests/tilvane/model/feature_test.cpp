@@ -183,6 +183,41 @@ TEST(BarcodePreview, ATextThatCode39CannotHoldFailsAndLeavesNoStrokes)
     EXPECT_TRUE(barcode.previewShapes().isEmpty());
 }
 
+// Full ASCII Code 39 holds the 128 ASCII characters, and some 80 of them at the most.
+TEST(BarcodeCommand, TakesOnlyAStringThatCode39CanHold)
+{
+    const struct
+    {
+        QString string;
+        bool taken;
+    } cases[] = {
+        {"LOT-2048", true},         {"lower case, ~{|}", true},
+        {"$$job $$date", true},     {"", true},
+        {QString(80, 'A'), true},   {"é", false},
+        {"Größe", false},           {"基板", false},
+        {QString(200, 'A'), false},
+    };
+    for (const auto& [string, taken] : cases) {
+        AddBarcodeComm barcode;
+        barcode.setBarcodeParameters(5, true);
+        barcode.setText("OLD");
+        EXPECT_EQ(commitProperty(barcode, "text", string), taken) << qPrintable(string);
+        EXPECT_EQ(barcode.barcodeValues().text, taken ? string : "OLD");
+    }
+}
+
+// A file from before the editor refused such a string still reads, and says which value it doubts.
+TEST(BarcodeCommand, AStringThatCode39CannotHoldIsKeptWithAWarning)
+{
+    AddBarcodeComm barcode;
+    barcode.setText("é");
+    const Quemora::LogCapture log;
+    EXPECT_EQ(barcode.checkProperties(), 0);
+    EXPECT_TRUE(log.text().contains("WARNING: AddBarcode: value é may not be valid for property text"))
+        << qPrintable(log.text());
+    EXPECT_EQ(barcode.barcodeValues().text, "é");
+}
+
 TEST(BarcodePreview, ASideOutsideItsListIsReportedAndLeavesASquare)
 {
     AddBarcodeComm barcode;

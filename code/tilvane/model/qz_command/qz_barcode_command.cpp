@@ -50,12 +50,17 @@ int AddBarcodeComm::update()
         .xSize = height / heightPerXSize,
         .ySize = height,
         .widthFactor = widthFactor,
-        .barcode = dml_barcode_flags{.fullAscii = true,
-                                     .background = mBarcode.addBackground,
-                                     .showText = mBarcode.showText,
-                                     .textBelow = mBarcode.textSide == TextSide::Bottom},
+        .barcode = flags(),
     }));
     return textSides.check(mBarcode.textSide);
+}
+
+dml_barcode_flags AddBarcodeComm::flags() const
+{
+    return {.fullAscii = true,
+            .background = mBarcode.addBackground,
+            .showText = mBarcode.showText,
+            .textBelow = mBarcode.textSide == TextSide::Bottom};
 }
 
 int AddBarcodeComm::featureArguments(Arguments& arguments, UnitsEnum hostUnits) const
@@ -110,6 +115,15 @@ bool AddBarcodeComm::isPropertyEnabled(const QString& name) const
 {
     return isOneOf(name, "fontFamily", textSides.property) ? mBarcode.showText
                                                            : LetteringCommand::isPropertyEnabled(name);
+}
+
+bool AddBarcodeComm::isValidProperyValue(const QString& name, const QVariant& value) const
+{
+    // Nothing but the string decides whether it can be encoded. Asked at no size and in the standard font,
+    // the host has no other reason to refuse it.
+    if (sameName(name, "text"))
+        return canLayOut({.text = value.toString(), .fontFamily = standardFont, .barcode = flags()});
+    return LetteringCommand::isValidProperyValue(name, value);
 }
 
 void AddBarcodeComm::postCB(const QString& name, const QVariant& newValue, const QVariant& oldValue)

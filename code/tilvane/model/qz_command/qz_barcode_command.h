@@ -36,6 +36,8 @@ public:
     void getProperties(QList<BaseProperty*>& list) override;
     QStringList getPropertyOptions(const QString& name, bool fullList) const override;
     bool isPropertyEnabled(const QString& name) const override;
+    /// Refuses a string that Code 39 cannot hold, as the host's encoder decides.
+    bool isValidProperyValue(const QString& name, const QVariant& value) const override;
     void postCB(const QString& name, const QVariant& newValue, const QVariant& oldValue) override;
 
     bool operator==(const AddBarcodeComm& other) const
@@ -44,6 +46,7 @@ public:
     }
 
 private:
+    dml_barcode_flags flags() const;
     int featureArguments(Arguments& arguments, UnitsEnum hostUnits) const override;
 
     BarcodeValues mBarcode;

@@ -49,8 +49,7 @@ int LetteringCommand::layOut(const Layout& layout)
     QZ_TRY(describe(layout, feature));
 
     mat_limits limits;
-    QZ_TRY(layout.barcode ? dml__f_limits(feature, &limits)
-                          : dml__f_limits_text_mode(feature, dml_text_mode::Cells, &limits));
+    QZ_TRY(limitsOf(layout, feature, limits));
     mPreviewShape = Polygon::fromBox(ShapeRect::fromLimits(limits));
 
     HostMemory<dml_feature> strokes;
@@ -66,6 +65,23 @@ int LetteringCommand::layOut(const Layout& layout)
     }
     dml__f_free(strokes.get(), count);
     return 0;
+}
+
+bool LetteringCommand::canLayOut(const Layout& layout) const
+{
+    if (layout.text.isEmpty())
+        return true;
+
+    dml_feature feature(dml_feature_kind::Text);
+    const auto freeFeature = qScopeGuard([&feature] { dml__f_free(&feature, 1); });
+    mat_limits limits;
+    return describe(layout, feature) == 0 && limitsOf(layout, feature, limits) == 0;
+}
+
+int LetteringCommand::limitsOf(const Layout& layout, const dml_feature& feature, mat_limits& limits)
+{
+    return layout.barcode ? dml__f_limits(feature, &limits)
+                          : dml__f_limits_text_mode(feature, dml_text_mode::Cells, &limits);
 }
 
 int LetteringCommand::describe(const Layout& layout, dml_feature& feature) const

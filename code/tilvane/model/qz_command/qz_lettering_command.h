@@ -25,7 +25,7 @@ protected:
     {
         QString text;
         QString fontFamily;
-        ShapeRect emptyBox; ///< the preview outline when there is nothing to show
+        ShapeRect emptyBox = {}; ///< the preview outline when there is nothing to show
         int xSize = 0;
         int ySize = 0;
         float widthFactor = 0;
@@ -39,9 +39,12 @@ protected:
 
     /// Replaces the preview.
     int layOut(const Layout& layout);
+    /// Whether the host can lay the layout out; when it cannot, it has logged why. Leaves the preview alone.
+    bool canLayOut(const Layout& layout) const;
 
 private:
     int describe(const Layout& layout, dml_feature& feature) const;
+    static int limitsOf(const Layout& layout, const dml_feature& feature, mat_limits& limits);
 };
 
 } // namespace Tilvane
