@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 using namespace Testing;
@@ -92,8 +93,9 @@ protected:
         host.addSamples();
         pictures = picturesOf(host);
         ASSERT_FALSE(pictures.moatDot.isNull());
-        program.emplace(display, QStringList{"--root", host.root(), "-c",
-                                             "qz_window_open,path=" + host.path(TestHost::sampleModel)});
+        program = std::make_unique<DesignerProgram>(
+            display, QStringList{"--root", host.root(), "-c",
+                                 "qz_window_open,path=" + host.path(TestHost::sampleModel)});
         ASSERT_TRUE(program->waitUntil([&] {
             mMoat = findPicture(display.screen(), {640, 0, 640, 1024}, pictures.moatDot);
             return !mMoat.isNull();
@@ -122,7 +124,7 @@ protected:
             // The screen may be read while it is half painted.
             return found && last && found->firstTop == last->firstTop && found->valueLeft == last->valueLeft;
         }));
-        rows = *found;
+        rows = found.value_or(PropertyRows());
     }
 
     void click(const QPoint& pos, int count = 1) const
@@ -169,7 +171,7 @@ protected:
 
     TestHost host;
     const XDisplay display;
-    std::optional<DesignerProgram> program;
+    std::unique_ptr<DesignerProgram> program;
     PropertyRows rows;
     Pictures pictures;
 
@@ -230,10 +232,10 @@ TEST_F(PropertyClicksOnX, AClickAfterTheDoubleClickIntervalActsInTheEditorThatAC
     // The moat now reaches every layer of the job.
     run("every_type");
     QStringList layers;
-    for (const QJsonValue& layer : host.job().value("layers").toArray())
+    for (const QJsonValue layer : host.job().value("layers").toArray())
         layers.append(layer["name"].toString());
     QStringList moatLayers;
-    for (const QJsonValue& entry : host.step().value("entries").toArray()) {
+    for (const QJsonValue entry : host.step().value("entries").toArray()) {
         if (entry["line"].toString().startsWith("qzt_create_moat,"))
             moatLayers = entry["layers"].toVariant().toStringList();
     }
