@@ -183,7 +183,7 @@ TEST(BarcodePreview, ATextThatCode39CannotHoldFailsAndLeavesNoStrokes)
     EXPECT_TRUE(barcode.previewShapes().isEmpty());
 }
 
-// Full ASCII Code 39 holds the 128 ASCII characters, and some 80 of them at the most.
+// Full ASCII Code 39 holds the 128 ASCII characters in 85 symbols at the most; a lower-case letter takes two.
 TEST(BarcodeCommand, TakesOnlyAStringThatCode39CanHold)
 {
     const struct
