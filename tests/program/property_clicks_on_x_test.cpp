@@ -135,7 +135,14 @@ protected:
 
     void doubleClick(const QPoint& pos) const { click(pos, 2); }
 
-    void chooseScoreLines() const { click(mScoreLines + inspectorName); }
+    /// Waits until the score lines' properties are shown.
+    void chooseScoreLines()
+    {
+        const QRect title(rows.value(MoatRow::Title, 0) - QPoint(0, rows.height / 2), QSize(80, rows.height));
+        const QImage before = display.screen().copy(title);
+        click(mScoreLines + inspectorName);
+        ASSERT_TRUE(program->waitUntil([&] { return display.screen().copy(title) != before; }));
+    }
 
     /// Presses OK in the layer-filter dialog, which has the keyboard.
     void acceptLayerFilter()
@@ -198,7 +205,6 @@ TEST_F(PropertyClicksOnX, ADoubleClickOnAValueOpensItsEditorAndChangesNothingInI
     display.xdotool({"key", "Return"});
 
     chooseScoreLines();
-    QTest::qWait(1000);
     doubleClick(rows.value(MoatRow::Title, 15));
     display.xdotool({"type", "Outer cuts"});
     display.xdotool({"key", "Return"});
