@@ -107,13 +107,7 @@ protected:
         mScoreLines = findPicture(display.screen(), below, pictures.moatDot);
         ASSERT_FALSE(mScoreLines.isNull());
 
-        const QStringList window =
-            display.xdotool({"search", "--onlyvisible", "--name", "^Orvanel", "getwindowgeometry", "--shell"})
-                .split('\n');
-        const auto field = [&](const QString& name) {
-            return window.filter(name + '=').value(0).mid(name.size() + 1).toInt();
-        };
-        const int edge = field("X") + field("WIDTH") - 4;
+        const int edge = display.windowGeometry("^Orvanel").right() - 3;
         const QImage before = display.screen();
         click(mMoat + inspectorName);
         std::optional<PropertyRows> found;

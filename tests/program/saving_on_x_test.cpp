@@ -3,7 +3,6 @@
 #include "support/test_host.h"
 
 #include <QIcon>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
 
@@ -13,29 +12,13 @@ using namespace Testing;
 
 namespace {
 
-/// The size of the one window shown with a title that matches; empty while there is none or there are more.
-QSize shownWindowSize(const XDisplay& display, const QString& title)
-{
-    const QStringList ids = display.xdotool({"search", "--onlyvisible", "--name", title}).split('\n');
-    if (ids.size() != 1 || ids.first().isEmpty())
-        return {};
-    const QString geometry = display.xdotool({"getwindowgeometry", "--shell", ids.first()});
-    const auto field = [&](const QString& name) {
-        return QRegularExpression('^' + name + "=(\\d+)$", QRegularExpression::MultilineOption)
-            .match(geometry)
-            .captured(1)
-            .toInt();
-    };
-    return {field("WIDTH"), field("HEIGHT")};
-}
-
 /// The message box that asks before a file is replaced has the title of the file dialog, but is much smaller.
 bool focusSaveWindow(DesignerProgram& program, const XDisplay& display, bool fileDialog)
 {
     constexpr int widthBetween = 400;
     const QString title = "^Save QXM";
     return program.waitUntil([&] {
-        const QSize size = shownWindowSize(display, title);
+        const QSize size = display.windowGeometry(title).size();
         return !size.isEmpty() && (size.width() > widthBetween) == fileDialog;
     }) && program.focusWindow(title);
 }

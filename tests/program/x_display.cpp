@@ -1,6 +1,7 @@
 #include "program/x_display.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,21 @@ QString XDisplay::xdotool(const QStringList& arguments) const
 void XDisplay::moveMouse(const QPoint& pos) const
 {
     xdotool({"mousemove", QString::number(pos.x()), QString::number(pos.y())});
+}
+
+QRect XDisplay::windowGeometry(const QString& title) const
+{
+    const QStringList ids = xdotool({"search", "--onlyvisible", "--name", title}).split('\n');
+    if (ids.size() != 1 || ids.first().isEmpty())
+        return {};
+    const QString geometry = xdotool({"getwindowgeometry", "--shell", ids.first()});
+    const auto field = [&](const QString& name) {
+        return QRegularExpression('^' + name + "=(-?\\d+)$", QRegularExpression::MultilineOption)
+            .match(geometry)
+            .captured(1)
+            .toInt();
+    };
+    return {field("X"), field("Y"), field("WIDTH"), field("HEIGHT")};
 }
 
 QImage XDisplay::screen() const

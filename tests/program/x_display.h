@@ -18,6 +18,9 @@ public:
     /// Gives what xdotool printed.
     QString xdotool(const QStringList& arguments) const;
     void moveMouse(const QPoint& pos) const;
+    /// The place of the one window shown with a title that matches; empty while there is none or there are
+    /// more.
+    QRect windowGeometry(const QString& title) const;
     QImage screen() const;
 
 private:
