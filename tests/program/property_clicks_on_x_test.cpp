@@ -21,6 +21,8 @@ namespace {
 enum class MoatRow { Title, LayerFilter, Attributes, LineWidth, AllowOverlap, LineEnding };
 
 constexpr int nameColumnWidth = 150;
+/// Below the title, the filter, the attributes and the reference group come the location's X, Y and Rotation.
+constexpr int featureRotationRow = 9;
 
 /// Where the property editor's rows are on the screen.
 struct PropertyRows
@@ -32,8 +34,12 @@ struct PropertyRows
     /// The point in the row's value cell that far from its left.
     QPoint value(MoatRow row, int fromLeft) const
     {
-        return {valueLeft + fromLeft, firstTop + static_cast<int>(row) * height + height / 2};
+        return {valueLeft + fromLeft, middle(static_cast<int>(row))};
     }
+    /// A point in the row's name cell, right of the indentation of nested rows.
+    QPoint name(int row) const { return {valueLeft - nameColumnWidth / 3, middle(row)}; }
+
+    int middle(int row) const { return firstTop + row * height + height / 2; }
 };
 
 /// Finds the rows from those of the alternate colour that showing properties paints over the empty tree,
@@ -129,13 +135,27 @@ protected:
 
     void doubleClick(const QPoint& pos) const { click(pos, 2); }
 
-    /// Waits until the score lines' properties are shown.
-    void chooseScoreLines()
+    /// Chooses the command on that row of the inspector, counted from the moat's, and waits until its
+    /// properties are shown.
+    void choose(int rowsBelowMoat)
     {
-        const QRect title(rows.value(MoatRow::Title, 0) - QPoint(0, rows.height / 2), QSize(80, rows.height));
-        const QImage before = display.screen().copy(title);
-        click(mScoreLines + inspectorName);
-        ASSERT_TRUE(program->waitUntil([&] { return display.screen().copy(title) != before; }));
+        const QImage before = display.screen().copy(titleValue());
+        click(inspectorRow(rowsBelowMoat) + inspectorName);
+        ASSERT_TRUE(program->waitUntil([&] { return display.screen().copy(titleValue()) != before; }));
+    }
+
+    void chooseScoreLines() { choose(2); }
+
+    QRect titleValue() const
+    {
+        return {rows.value(MoatRow::Title, 0) - QPoint(0, rows.height / 2), QSize(80, rows.height)};
+    }
+
+    /// The centre of the colour dot of that row of the inspector.
+    QPoint inspectorRow(int rowsBelowMoat) const
+    {
+        // The score lines are two rows below the moat.
+        return mMoat + QPoint(0, rowsBelowMoat * (mScoreLines.y() - mMoat.y()) / 2);
     }
 
     /// Presses OK in the layer-filter dialog, which has the keyboard.
@@ -240,4 +260,33 @@ TEST_F(PropertyClicksOnX, AClickAfterTheDoubleClickIntervalActsInTheEditorThatAC
             moatLayers = entry["layers"].toVariant().toStringList();
     }
     EXPECT_EQ(moatLayers, layers);
+}
+
+TEST_F(PropertyClicksOnX, AClickOnAFeaturesPropertyNameOnlyMakesItsRowCurrent)
+{
+    const struct
+    {
+        const char* title;
+        int rowsBelowMoat;
+    } features[] = {{"Tooling hole, bottom left", 3}, {"Panel name", 13}, {"Part number", 14}};
+
+    for (const auto& feature : features) {
+        SCOPED_TRACE(feature.title);
+        choose(feature.rowsBelowMoat);
+        // Left of the name, inside the frame of the current row, a chosen row has the colour of a selection.
+        const QPoint chosen = inspectorRow(feature.rowsBelowMoat) + QPoint(-230, 0);
+        const QPoint notChosen = inspectorRow(feature.rowsBelowMoat + 1) + QPoint(-230, 0);
+        const QRect rotationName(rows.name(featureRotationRow) - QPoint(20, 4), QSize(40, 8));
+        const QImage before = display.screen();
+        ASSERT_NE(before.pixel(chosen), before.pixel(notChosen));
+
+        click(rows.name(featureRotationRow));
+        ASSERT_TRUE(program->waitUntil(
+            [&] { return display.screen().copy(rotationName) != before.copy(rotationName); }));
+        // Anything that the click set off has happened by then.
+        QTest::qWait(500);
+        const QImage after = display.screen();
+        EXPECT_TRUE(after.copy(titleValue()) == before.copy(titleValue())) << "the properties are gone";
+        EXPECT_EQ(after.pixel(chosen), before.pixel(chosen)) << "the command is no longer chosen";
+    }
 }
