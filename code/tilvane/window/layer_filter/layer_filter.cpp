@@ -81,13 +81,18 @@ int LayerFilter::setFilterText(const QString& text)
 {
     dml_lst_filter filter;
     QZ_TRY(parseLayerFilter(text, filter));
+    showFilter(filter);
+    checkBits(mParities, filter.parity);
+    return 0;
+}
+
+void LayerFilter::showFilter(const dml_lst_filter& filter)
+{
     setLayerTypes(filter.types);
     setSides(filter.side);
     mShownNoSide = filter.side & dml_layer::NoSide;
     setPolarity(filter.polarity);
     setDrillTypes(filter.drill);
-    checkBits(mParities, filter.parity);
-    return 0;
 }
 
 int LayerFilter::filterText(QString& out) const
@@ -113,11 +118,7 @@ void LayerFilter::on_presetFilterComboBox_currentIndexChanged(int index)
     bool found = false;
     if (QZ_LOG_FAILURE(dml__lst_get_fixed_filter_by_name(qPrintable(name), &filter, &found)) != 0 || !found)
         return;
-    setLayerTypes(filter.types);
-    setSides(filter.side);
-    mShownNoSide = filter.side & dml_layer::NoSide;
-    setPolarity(filter.polarity);
-    setDrillTypes(filter.drill);
+    showFilter(filter);
     emitFilterChanged();
 }
 

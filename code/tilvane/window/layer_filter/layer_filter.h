@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+struct dml_lst_filter;
 
 namespace Ui {
 class LayerFilterClass;
@@ -53,6 +54,8 @@ private:
     void setupButtonGroups();
     void fillPresets();
 
+    /// Sets every button but the parities' from the filter.
+    void showFilter(const dml_lst_filter& filter);
     int checkedLayerTypes() const;
     void setAllLayerTypes(bool checked);
     void setLayerTypes(int bits);
