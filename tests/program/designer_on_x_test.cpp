@@ -112,11 +112,7 @@ TEST(DesignerOnX, AFeatureDraggedInAndMovedIsSentWhereItWasPut)
     display.moveMouse(target);
     ASSERT_TRUE(seesFeatureAt(target));
     display.xdotool({"mouseup", "1", "key", "ctrl+s"});
-
-    ASSERT_TRUE(program.focusWindow("^Save QXM"));
-    display.xdotool({"type", "moved"});
-    display.xdotool({"key", "Return"});
-    ASSERT_TRUE(program.focusWindow("^Orvanel.*moved.xml"));
+    ASSERT_TRUE(program.saveAs("moved"));
     EXPECT_EQ(program.end(), "");
 
     const ProgramResult batch = host.runModel("moved");
@@ -195,10 +191,7 @@ TEST(DesignerOnX, TypingAfterARowIsDraggedRenamesNoCommand)
     QTest::qWait(1000);
     display.xdotool({"type", "xyz"});
     display.xdotool({"key", "Return", "ctrl+s"});
-    ASSERT_TRUE(program.focusWindow("^Save QXM"));
-    display.xdotool({"type", "dragged"});
-    display.xdotool({"key", "Return"});
-    ASSERT_TRUE(program.focusWindow("^Orvanel.*dragged.xml"));
+    ASSERT_TRUE(program.saveAs("dragged"));
     EXPECT_EQ(program.end(), "");
 
     QStringList expected = savedTitles(host, "two_by_two");

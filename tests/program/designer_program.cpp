@@ -29,6 +29,15 @@ bool DesignerProgram::focusWindow(const QString& title)
     });
 }
 
+bool DesignerProgram::saveAs(const QString& name)
+{
+    if (!focusWindow("^Save QXM"))
+        return false;
+    mDisplay.xdotool({"type", name});
+    mDisplay.xdotool({"key", "Return"});
+    return focusWindow("^Orvanel.*/" + name + "\\.xml$");
+}
+
 QByteArray DesignerProgram::end()
 {
     mProcess.terminate();

@@ -22,6 +22,8 @@ public:
 
     /// Gives the keyboard to the window whose title matches.
     bool focusWindow(const QString& title);
+    /// Types the name into the save dialog that Ctrl+S asked for, and waits until the window shows that file.
+    bool saveAs(const QString& name);
 
     /// Ends the program. Gives what it logged.
     QByteArray end();

@@ -172,10 +172,7 @@ protected:
     void save(const QString& name)
     {
         display.xdotool({"key", "ctrl+s"});
-        ASSERT_TRUE(program->focusWindow("^Save QXM"));
-        display.xdotool({"type", name});
-        display.xdotool({"key", "Return"});
-        ASSERT_TRUE(program->focusWindow("^Orvanel.*" + name + ".xml"));
+        ASSERT_TRUE(program->saveAs(name));
         EXPECT_EQ(program->end(), "");
     }
 

@@ -123,10 +123,7 @@ TEST(SavingOnX, ABarcodeKeepsItsStringWhenOneIsTypedThatCode39CannotHold)
     EXPECT_EQ(selectedPixelsOnCanvas(display.screen()), bars);
 
     display.xdotool({"key", "ctrl+s"});
-    ASSERT_TRUE(program.focusWindow("^Save QXM"));
-    display.xdotool({"type", "kept"});
-    display.xdotool({"key", "Return"});
-    ASSERT_TRUE(program.focusWindow("^Orvanel.*/kept.xml$"));
+    ASSERT_TRUE(program.saveAs("kept"));
     EXPECT_TRUE(program.end().contains("Code 39 cannot hold the text \"é\""));
 
     const QString kept = host.readFile("sys/QXM_Models/kept.xml");
